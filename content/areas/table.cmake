@@ -33,3 +33,15 @@ content_picture(gfx/table_mask.py
 content_picture(gfx/game_extras.py
     OUTPUTS gfx/gui/mainGame/driveGFX.png gfx/gui/mainGame/flag.png
     ARGS --out-dir ${GAME}/gfx/gui/mainGame)
+
+# The screen's buttons: the three round assist buttons in the bottom panel's
+# sockets and the menu pill, each a strip of 4 cells (normal, hover, pressed,
+# inactive), and game.gui that places them. The assist buttons carry the
+# bonus cards' pictograms, so they follow gfx/cards/bonus.py.
+content_picture(gfx/game_buttons.py
+    OUTPUTS gfx/gui/mainGame/button-shuffle.png gfx/gui/mainGame/button-retry.png
+            gfx/gui/mainGame/button-undo.png gfx/gui/mainGame/button-menu.png
+    ARGS --out-dir ${GAME}/gfx/gui/mainGame --font ${CONTENT_FONT}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/gfx/cards/bonus.py ${CMAKE_CURRENT_SOURCE_DIR}/gfx/cards/cardart.py
+            ${CONTENT_FONT})
+content_copy(${CMAKE_CURRENT_SOURCE_DIR}/gfx/mainGame/game.gui gfx/gui/mainGame/game.gui)

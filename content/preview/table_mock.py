@@ -7,10 +7,15 @@ draws at its place in the game's fonts, positioned and rotated the way the
 game does it (a text's top-left is its pivot).
 
 Card art comes from --cards (a game folder holding gfx/cards and the deck
-pictures); without it the cards are simple sketches.
+pictures); without it the cards are simple sketches. The buttons come from
+the game folder's gfx/gui/mainGame/game.gui (its four-cell strips, all in the
+cell --button-cell picks: 0 normal, 1 hover, 2 pressed, 3 inactive), the
+texts from its txt/mainGame.txt; without them stand-ins are drawn.
+--empty-deck draws the table once the deck has run out (the restore text).
 
 Usage: table_mock.py --game <game folder> [--cards <game folder>]
                      [--background <n>] [--pass <0..2>] [--frame <kick frame>]
+                     [--button-cell <0..3>] [--empty-deck [--no-restores]]
                      --out /tmp/<file>.png
 """
 
@@ -31,9 +36,105 @@ import shapes  # noqa: E402
 W, H = 1024, 768
 CARD_W, CARD_H = 72, 100
 MAX_PASS = 2.0
-# Stand-ins for the lines of txt/mainGame.txt the screen shows.
+# Stand-ins for the lines of txt/mainGame.txt the screen shows, with their
+# line numbers.
 TXT = {"pass": "RUN ", "score": "POINTS", "cardsLeft": "CARDS LEFT", "time": "TIME", "restore": "RESTORE",
        "noRestore": "NO MORE"}
+TXT_LINES = {"pass": 1, "score": 2, "cardsLeft": 5, "time": 6, "restore": 13, "noRestore": 14}
+
+
+def read_texts(game):
+    """The screen's texts from the game folder's txt/mainGame.txt (LF lines,
+    Latin-1), or the stand-ins where the file or a line is missing."""
+    texts = dict(TXT)
+    path = os.path.join(game, "txt", "mainGame.txt")
+    if os.path.isfile(path):
+        lines = open(path, "rb").read().decode("latin-1").split("\n")
+        for key, n in TXT_LINES.items():
+            if n <= len(lines):
+                texts[key] = lines[n - 1]
+    return texts
+
+
+def gui_buttons(path):
+    """The BUTTON blocks of a .gui file: (id, type, x, y, picture path) with
+    the picture resolved against the file's folder. Tokens split at
+    whitespace, double quotes group, as the game reads them."""
+    if not os.path.isfile(path):
+        return []
+    tokens, piece, quoted = [], "", False
+    for c in open(path, "rb").read().decode("latin-1") + " ":
+        if c == '"':
+            quoted = not quoted
+        elif not quoted and c in " \t\n":
+            if piece.strip():
+                tokens.append(piece.strip())
+            piece = ""
+        else:
+            piece += c
+    buttons, i = [], 0
+    while i + 2 < len(tokens):
+        kind, name = tokens[i], tokens[i + 1]
+        j = i + 3
+        entries = {}
+        while j < len(tokens) and tokens[j] != "}":
+            if j + 2 < len(tokens) and tokens[j + 1] == "=":
+                entries[tokens[j].upper()] = tokens[j + 2]
+            j += 3
+        if kind.upper() == "BUTTON":
+            x, y = (int(v) for v in entries.get("POSITION", "0 0").split(" ")[:2])
+            gfx = entries.get("GFX")
+            buttons.append((name, entries.get("TYP", "SIMPLE_BUTTON"), x, y,
+                            os.path.join(os.path.dirname(path), gfx) if gfx else None))
+        i = j + 1
+    return buttons
+
+
+def draw_buttons(canvas, game, cell, glyph_font):
+    """The buttons of game.gui in the given cell, centred on their positions
+    as the game draws its four-cell strips; stand-ins when there is none."""
+    buttons = gui_buttons(os.path.join(game, "gfx", "gui", "mainGame", "game.gui"))
+    if not buttons:
+        for (x, y), glyph in zip(((84, 713), (96, 746), (143, 750)), ("\u21c4", "\u21bb", "\u21b6")):
+            d = ImageDraw.Draw(canvas)
+            d.ellipse((x - 15, y - 15, x + 15, y + 15), fill=pal.NIGHT_HAZE + (255,), outline=pal.GOLD + (255,),
+                      width=2)
+            centred_text(canvas, glyph, x, y, glyph_font, pal.TEXT_WHITE)
+        return
+    for name, typ, x, y, gfx in buttons:
+        strip = load(gfx) if gfx else None
+        if strip is None or typ not in ("FSTEP_BUTTON", "FSTEP_BLEND_BUTTON"):
+            print("table_mock: button %s (%s) not drawn" % (name, typ))
+            continue
+        w = strip.width // 4
+        put(canvas, strip.crop((cell * w, 0, (cell + 1) * w, strip.height)), x, y, (w // 2, strip.height // 2))
+
+
+def wrapped_lines(text, f, width):
+    """The game's word wrap: a word joins the line while the line, a space
+    and the word fit the width."""
+    lines, line = [], ""
+    for word in text.split(" "):
+        if text_size(f, line + " " + word)[0] > width and line:
+            lines.append(line.strip())
+            line = word
+        else:
+            line = word if not line else line + " " + word
+    lines.append(line)
+    return lines
+
+
+def deck_text(canvas, text, x, y, f, rgb):
+    """The text on an empty deck: wrapped in a 120 px box whose top-left is
+    (x - 60, y - 30), centred, with a faint shadow and a black outline."""
+    line_h = sum(f.getmetrics())
+    for k, line in enumerate(wrapped_lines(text, f, 120)):
+        lx = x - 60 + 60 - text_size(f, line)[0] // 2
+        ly = y - 30 + k * line_h
+        draw_text(canvas, line, lx + 3, ly + 3, f, (0, 0, 0), alpha=0.35)
+        for dx, dy in ((-1, -1), (-1, 1), (1, -1), (1, 1)):
+            draw_text(canvas, line, lx + dx, ly + dy, f, (0, 0, 0))
+        draw_text(canvas, line, lx, ly, f, rgb)
 
 
 def load(path):
@@ -194,8 +295,10 @@ def meter_point(angle):
     return 528 + 161 * math.cos(a), 744 + 83 * math.sin(a)
 
 
-def compose(game, cards_dir, background, pass_value, kick_frame):
+def compose(game, cards_dir, background, pass_value, kick_frame, button_cell=0, empty_deck=False,
+            restores=True):
     mg = os.path.join(game, "gfx", "gui", "mainGame")
+    txt = read_texts(game)
     canvas = Image.new("RGBA", (W, H), (0, 0, 0, 255))
     back = load(os.path.join(game, "gfx", "backgrounds", "background-%d.jpg" % background))
     put(canvas, back, 0, 0)
@@ -205,7 +308,8 @@ def compose(game, cards_dir, background, pass_value, kick_frame):
     cards = Cards(cards_dir)
     rng = random.Random(7)
     deck_x, deck_y = 170, 560
-    put(canvas, load(os.path.join(cards_dir or game, "gfx", "cards", "restore_card.png")), deck_x, deck_y,
+    marker = "restore_card.png" if restores or not empty_deck else "restore_end.png"
+    put(canvas, load(os.path.join(cards_dir or game, "gfx", "cards", marker)), deck_x, deck_y,
         (CARD_W / 2, CARD_H / 2), alpha=0.5)
     for x, y, up in layout():
         img = cards.faces[rng.randrange(len(cards.faces))] if up else cards.back
@@ -214,15 +318,19 @@ def compose(game, cards_dir, background, pass_value, kick_frame):
     for i in (1, 2):
         put(canvas, cards.spot, deck_x + 90 * i, deck_y, (CARD_W / 2, CARD_H / 2))
     k, x = 0.1, float(deck_x)
-    for _ in range(12):
+    for _ in range(0 if empty_deck else 12):
         put(canvas, cards.back, x, deck_y, (CARD_W / 2, CARD_H / 2))
         x -= k * CARD_W
         k *= 0.9
     cards.shadowed(canvas, cards.faces[5], deck_x + 90, deck_y)
 
     info = font(game, "gfx/fonts/bluehigh.ttf", 26)
-    info_text(canvas, "12", int(x), deck_y, info, (0, 255, 0))
-    info_text(canvas, "2", deck_x - 120, deck_y - 3, info, (255, 255, 0))
+    if empty_deck:
+        deck_text(canvas, txt["restore"] if restores else txt["noRestore"], deck_x - 35, deck_y, info,
+                  (0, 200, 0) if restores else (200, 0, 0))
+    else:
+        info_text(canvas, "12", int(x), deck_y, info, (0, 255, 0))
+    info_text(canvas, "2" if restores else "0", deck_x - 120, deck_y - 3, info, (255, 255, 0))
 
     # Panels and their texts.
     panel = load(os.path.join(mg, "panel.png"))
@@ -232,9 +340,9 @@ def compose(game, cards_dir, background, pass_value, kick_frame):
     green = (0, 255, 0)
     small = font(game, "gfx/fonts/terminal.ttf", 12)
     timef = font(game, "gfx/fonts/terminal.ttf", 16)
-    draw_text(canvas, TXT["cardsLeft"], 818, 24, small, green, rotation=6)
-    draw_text(canvas, TXT["score"], 910, 36, small, green, rotation=10)
-    draw_text(canvas, TXT["time"], 105, 33, timef, green, rotation=-9)
+    draw_text(canvas, txt["cardsLeft"], 818, 24, small, green, rotation=6)
+    draw_text(canvas, txt["score"], 910, 36, small, green, rotation=10)
+    draw_text(canvas, txt["time"], 105, 33, timef, green, rotation=-9)
 
     # The scoreboard, slid all the way in.
     board = load(os.path.join(mg, "panel_Wynikow.png"))
@@ -265,14 +373,10 @@ def compose(game, cards_dir, background, pass_value, kick_frame):
     ball = load(os.path.join(mg, "pilka.png"))
     bx, by = meter_point(a)
     put(canvas, ball, bx, by, (ball.width / 2, ball.height / 2), scale=0.4 + 0.6 * pass_value / MAX_PASS)
-    draw_text(canvas, TXT["pass"] + "3", 512, 680, passf, (0, 0, 0))
+    draw_text(canvas, txt["pass"] + "3", 512, 680, passf, (0, 0, 0))
 
-    # Stand-ins for the assist buttons of game.gui, in the panel's sockets.
-    glyphs = font(game, "gfx/fonts/font.ttf", 18)
-    for (x, y), glyph in zip(((84, 713), (96, 746), (143, 750)), ("\u21c4", "\u21bb", "\u21b6")):
-        d = ImageDraw.Draw(canvas)
-        d.ellipse((x - 15, y - 15, x + 15, y + 15), fill=pal.NIGHT_HAZE + (255,), outline=pal.GOLD + (255,), width=2)
-        centred_text(canvas, glyph, x, y, glyphs, pal.TEXT_WHITE)
+    # The buttons of game.gui (the assist buttons sit in the panel's sockets).
+    draw_buttons(canvas, game, button_cell, font(game, "gfx/fonts/font.ttf", 18))
 
     # _drawInfo and the pairs counter.
     centred_text(canvas, "38", 860, 55, small, green, rotation=7)
@@ -293,11 +397,15 @@ def main():
     ap.add_argument("--background", type=int, default=1)
     ap.add_argument("--pass", dest="pass_value", type=float, default=0.6)
     ap.add_argument("--frame", type=int, default=0)
+    ap.add_argument("--button-cell", type=int, default=0, choices=(0, 1, 2, 3))
+    ap.add_argument("--empty-deck", action="store_true")
+    ap.add_argument("--no-restores", action="store_true")
     ap.add_argument("--out", required=True)
     args = ap.parse_args()
     if not args.out.startswith("/tmp/"):
         sys.exit("table_mock: write the mock under /tmp")
-    compose(args.game, args.cards, args.background, args.pass_value, args.frame).save(args.out)
+    compose(args.game, args.cards, args.background, args.pass_value, args.frame, args.button_cell,
+            args.empty_deck, not args.no_restores).save(args.out)
 
 
 if __name__ == "__main__":

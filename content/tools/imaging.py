@@ -165,3 +165,15 @@ def downsample(img, factor):
     if img.mode == "RGBA":
         return img.convert("RGBa").resize(size, Image.LANCZOS).convert("RGBA")
     return img.resize(size, Image.LANCZOS)
+
+
+def strip(cells):
+    """The cells (RGBA pictures of one size) side by side in one row, the
+    layout the game cuts button states and animation frames from."""
+    w, h = cells[0].size
+    out = Image.new("RGBA", (w * len(cells), h), (0, 0, 0, 0))
+    for i, cell in enumerate(cells):
+        if cell.size != (w, h):
+            fail("strip: cell %d is %dx%d, not %dx%d" % (i, cell.width, cell.height, w, h))
+        out.paste(cell, (i * w, 0))
+    return out

@@ -23,10 +23,11 @@ void openVirtualScreen(int width, int height, int mode) {
     platform::cls();
 }
 
-void initApplication() {
+void startApplication(bool windowed) {
     setupUserFolders();
     Paths::getPaths();
     options->loadOptions();
+    if (windowed) options->fullScreen = 0;
     if (!options->openScreen()) {
         platform::notify("Fieldstack could not open a window or a full-screen mode on this display.", true);
         platform::exitProcess(1);
@@ -37,17 +38,22 @@ void initApplication() {
     pauseText = txtLine(loadTxtFile(contentpath::kGameTexts), 1);
     pauseFont = platform::loadFont(contentpath::kDisplayFont, 72, platform::FONT_SMOOTH);
     pointImage = loadImageChecked(contentpath::kPointImage);
+}
 
-    branding->setup();
-    branding->mainLoop();
-
+void loadApplicationContent() {
     loadingScreen->PART1();
     loadingScreen->PART2();
     loadingScreen->PART3();
     loadingScreen->PART4();
     loadingScreen->PART5();
-
     platform::printLine("myDocsFolder : " + myDocsFolder);
+}
+
+void initApplication() {
+    startApplication(false);
+    branding->setup();
+    branding->mainLoop();
+    loadApplicationContent();
 }
 
 void runApplication() {

@@ -5,8 +5,14 @@
 // borders stay black).
 void openVirtualScreen(int width, int height, int mode);
 
-// Folders, settings, window, random seed, pause resources, promotional pages
-// and the five loading steps.
+// Folders, settings, the window (a window rather than full screen when
+// `windowed`, whatever the settings say), random seed, audio and the pause
+// picture's resources.
+void startApplication(bool windowed);
+// The five loading steps: every screen's set-up and every content file.
+void loadApplicationContent();
+// The start of the game: startApplication, the promotional pages, then
+// loadApplicationContent.
 void initApplication();
 // The dispatcher from the main menu on.
 void runApplication();

@@ -10,6 +10,7 @@
 #include "cardgame/card_data.h"
 #include "cardgame/decision.h"
 #include "effects/captions.h"
+#include "effects/particles.h"
 #include "cardgame/level_manager.h"
 #include "cardgame/main_game.h"
 #include "editor/editor.h"
@@ -143,6 +144,7 @@ void TLoadingScreen::PART4() {
     loadBackgroundCatalogue();
     setupCaptions();
     eventPanel->setup();
+    TParticle::setup();
     globalSnd->_setupExctComments(5);
     globalSnd->_setupExctMusic(3);
     globalSnd->_setupExctMusic(6);
@@ -156,6 +158,7 @@ void TLoadingScreen::PART5() {
     globalSnd->_setupExctMusic(7);
     loseGame->setup();
     fazaPucharowa->setup();
+    TKonfetti::setup();
     pucharowaLose->setup();
     winCup->setup();
     matchStartInfo->setup();

@@ -8,7 +8,9 @@
 #include "app/singletons.h"
 #include "cardgame/level.h"
 #include "cardgame/main_game.h"
+#include "cardgame/trial_match.h"
 #include "effects/captions.h"
+#include "effects/particles.h"
 #include "platform/system.h"
 #include "profiles/profile.h"
 #include "profiles/profile_manager.h"
@@ -39,6 +41,8 @@ void stepModel(TMainGame& game, TProfile& profile, float frameStep) {
         for (const CardRef& c : snapshot) c->update_off();
     }
     updateCaptions();
+    game._updateBows();
+    updateParticles();
     if (game.state == "EVENT") game._STATE_Event();
     if (game.state == "NORMAL") game.setState("GAME");
     if (game.state == "GAME" && game.level->playerWins()) game.WIN();
@@ -148,25 +152,15 @@ AutoPlayResult autoPlayLevel(const std::string& levelPath, uint32_t seed, const 
     platform::seedRandom(seed);
     platform::setManualClock(0);
     captionList.clear();
+    particleList.clear();
+    game.bowsList.clear();
 
-    auto profile = std::make_shared<TProfile>();
-    profile->levelId = 1;
-    profile->meczID = 1;
-    profile->team = std::make_shared<TTeam>();
-    profile->team->id = 1;
-    profileManager->profile = profile;
-    auto opponent = std::make_shared<TTeam>();
-    opponent->id = 2;
-    opponent->goalScore = options.opponentGoalScore;
-    opponent->procent = options.opponentProcent;
-    auto mecz = std::make_shared<TMecz>();
-    mecz->sideA = profile->team;
-    mecz->sideB = opponent;
-
-    LevelRef level = loadLevelFile(levelPath);
-    level->prepareAtStart(opponent.get());
-    profile->questLevel = level;
-    game.setLevel(level, mecz);
+    TrialMatchSettings settings;
+    settings.goalScore = options.opponentGoalScore;
+    settings.procent = options.opponentProcent;
+    TrialMatch trial = startTrialMatch(levelPath, settings);
+    TProfile* profile = trial.profile.get();
+    LevelRef level = trial.level;
     game.picked = game.specClicked = game.over = nullptr;
     game.hintPair = nullptr;
     game.allreadyWin = 0;
@@ -224,6 +218,9 @@ AutoPlayResult autoPlayLevel(const std::string& levelPath, uint32_t seed, const 
         }
         step();
     }
+    // Points still travelling to the counter and bonus stars still flying
+    // count once they land.
+    for (int i = 0; i < 600 && (!game.bowsList.empty() || !particleList.empty()); ++i) step();
     // The last run may not have been broken yet.
     result.longestRun = std::max({result.longestRun, game.bestPass, game.seqCombo});
     result.pairs = game.matchesCounter;

@@ -196,6 +196,7 @@ private:
 
 // The hover frame every card draws (loaded by the game screen).
 void setCardFrameImage(const platform::ImageRef& img);
+const platform::ImageRef& cardFrameImage();
 
 // A copy of a card for the undo history.
 CardRef cloneCard(const CardRef& source);

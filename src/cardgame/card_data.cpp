@@ -26,12 +26,6 @@ constexpr int kFaceFlags = platform::IMAGE_FILTERED | platform::IMAGE_MASKED;
 
 int readInt(const TRCMFile& f, const std::string& key) { return floatToInt(f.getFloat(key, 0, 0)); }
 
-platform::ImageRef loadCentred(const std::string& path, int flags) {
-    platform::ImageRef img = loadImageChecked(path, flags);
-    platform::midHandleImage(img);
-    return img;
-}
-
 // The face pictures of a catalogue file, in file order. `alwaysStrip` cuts
 // every picture as a strip, whatever its numbers say.
 std::vector<platform::ImageRef> loadFaceImages(const TRCMFile& f, bool alwaysStrip) {
@@ -105,11 +99,11 @@ int figureRank(const std::string& nazwa) {
 
 void loadCardCatalogue() {
     const char* backs[3] = {contentpath::kCardBack1, contentpath::kCardBack2, contentpath::kCardBack3};
-    for (int i = 0; i < 3; ++i) cardReverseImages[i] = loadCentred(backs[i], kFaceFlags);
+    for (int i = 0; i < 3; ++i) cardReverseImages[i] = loadImageCentred(backs[i], kFaceFlags);
     const char* bonuses[5] = {nullptr, contentpath::kBonusShuffleCard, contentpath::kBonusRetryCard,
                               contentpath::kBonusUndoCard, contentpath::kBonusRestoreCard};
-    for (int i = 1; i <= 4; ++i) bonusCardImages[i] = loadCentred(bonuses[i], kFaceFlags);
-    cardMaskImage = loadCentred(contentpath::kCardMask, platform::IMAGE_DEFAULT);
+    for (int i = 1; i <= 4; ++i) bonusCardImages[i] = loadImageCentred(bonuses[i], kFaceFlags);
+    cardMaskImage = loadImageCentred(contentpath::kCardMask, platform::IMAGE_DEFAULT);
 
     std::unique_ptr<TRCMFile> f = loadRCMFile(contentpath::kCardsData);
     const std::vector<platform::ImageRef> faces = loadFaceImages(*f, false);
@@ -176,6 +170,14 @@ CardDataRef placeholderCardData(int id) {
     return cd;
 }
 
-platform::ImageRef cardReverseImage(int n) { return n >= 0 && n < 3 ? cardReverseImages[n] : nullptr; }
+platform::ImageRef cardReverseImage(int n) {
+    if (n >= 0 && n < 3) return cardReverseImages[n];
+    reportOnce("Napotkano problem : no card back " + std::to_string(n));
+    return nullptr;
+}
 
-platform::ImageRef bonusCardImage(int code) { return code >= 1 && code <= 4 ? bonusCardImages[code] : nullptr; }
+platform::ImageRef bonusCardImage(int code) {
+    if (code >= 1 && code <= 4) return bonusCardImages[code];
+    if (code != 0) reportOnce("Napotkano problem : no bonus face " + std::to_string(code));
+    return nullptr;
+}

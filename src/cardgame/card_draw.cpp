@@ -18,6 +18,8 @@ platform::ImageRef& frameImage() {
 
 void setCardFrameImage(const platform::ImageRef& img) { frameImage() = img; }
 
+const platform::ImageRef& cardFrameImage() { return frameImage(); }
+
 void TCard::_drawSettings() {
     platform::setBlend(platform::Blend::ALPHA);
     platform::setAlpha(ca);

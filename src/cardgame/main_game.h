@@ -1,8 +1,9 @@
-// The card-game screen ("MAIN-GAME"): one layout is played here. This file
+// The card-game screen ("MAIN-GAME"): one layout is played here. The screen
 // holds the rules of play (which card can be picked, pairs, the pair pile,
 // the deck and its restore, the reserve row, wild cards and the hand, special
-// pieces, runs, points and the idle hint) and the scoring, goal and end-of-
-// layout steps they call.
+// pieces, runs, points and the idle hint), the scoring, goal and end-of-
+// layout steps they call, the screen's states and per-frame loop, and its
+// display (panels, counters, pass meter, scoreboard, match clock).
 #pragma once
 
 #include <memory>
@@ -12,7 +13,12 @@
 #include "app/ekran.h"
 #include "cardgame/card.h"
 #include "cardgame/card_data.h"
+#include "effects/particles.h"
 #include "gui/dim.h"
+#include "platform/font.h"
+#include "platform/image.h"
+
+class TBMFont;
 
 class TLevel;
 class TMecz;
@@ -28,6 +34,29 @@ using CardPairRef = std::shared_ptr<TCardPair>;
 class TMainGame : public TEkran {
 public:
     TMainGame();
+    ~TMainGame() override;
+
+    // --- pictures, fonts and texts of the screen (loaded once by setup) ---
+    platform::ImageRef deck;  // never loaded or drawn
+    platform::ImageRef panelGorny, panelDolny, panelCzasu, panelWynikow;
+    platform::ImageRef imgRestore[2];  // under the deck: restores left / none left
+    platform::ImageRef driveImg, flag;  // loaded, not drawn
+    platform::ImageRef holderImg[2], singleHolder[2];
+    platform::ImageRef mask;
+    platform::ImageRef kickAnim;
+    platform::ImageRef pilka;
+    std::vector<platform::ImageRef> ludziki;  // holds nothing
+    std::unique_ptr<TBMFont> scoreFont, cardFont, deckFont;
+    platform::FontRef passFont, ballFont, scorePanelFont, scoreInfoFont, timeFont, pairsFont, infoFont, capFont;
+    std::string txtScore, txtSeqCard, txtNone, txtPass, txtCardsLeft, txtTime, txtPaires, txtPointsMatch,
+        txtColorMatch, txtPerfectMatch, txtCzyRetry, txtWinInfo, txtRestore, txtNoRestore;
+    std::string textOne, textTwo, textTree, textFour;  // the stuck test's diagnostics
+
+    float maskA = 0.0f, dMaskA = 0.0f;  // darkening of the table and its target
+    float wP = 0.0f, dWP = 0.0f;        // slide of the scoreboard and its target
+    int wynikiTime = 0;                 // clock value until which the scoreboard stays in
+    BowList bowsList;                   // score and pass bows in flight
+    TDim driveDim;                      // the pass meter's ellipse: centre, radii in w and h
 
     std::shared_ptr<TLevel> level;  // the layout being played
     std::shared_ptr<TMecz> mecz;    // the match it belongs to
@@ -62,18 +91,88 @@ public:
     float dPass = 0.0f;
     float maxPass = 2.0f;
     float kickFrame = 0.0f, dKickFrame = 0.0f;
-    std::string pickedCommentator;
+    std::string pickedCommentator;  // the commentary voice of this match: "" or "veko-"
+
+    // --- life cycle and states ---
+    void setup() override;
+    virtual void _setupGUI();
+    virtual void _setupGFX();
+    virtual void _setupFonts();
+    virtual void _setupTxt();
 
     // Takes a layout and its match for the next visit of the screen.
     virtual void setLevel(const std::shared_ptr<TLevel>& newLevel, const std::shared_ptr<TMecz>& newMecz);
     virtual void newGame();
     virtual void setState(const std::string& s);
-    // Not built yet: without a table to play, the screen hands back to the
-    // main menu.
-    virtual std::string mainLoop(int mode) {
-        (void)mode;
-        return "MAIN-MENU";
-    }
+    // Plays the layout until it ends, is restarted or left; the next screen's
+    // id. mode 1 is the level editor's test of a layout.
+    virtual std::string mainLoop(int mode);
+    virtual void prepare(int mode);
+    virtual void _prepareSelf(int mode);
+    virtual void _prepareSound();
+    virtual void _prepareCards();
+    virtual void _preparePass();
+    virtual void _prepareSounds();
+    void update() override;
+    void draw() override;
+    virtual void _updateState();
+    virtual void _STATE_normal();
+    virtual void _STATE_Begin();
+    virtual void _STATE_check_match();
+    virtual void _STATE_Begin1() {}
+    virtual void _STATE_Win();
+    virtual void _STATE_Lose() {}
+    virtual void _STATE_Main_menu();
+    virtual void _STATE_Restart();
+    virtual void _updateFromOtherScreen() {}
+    virtual void _updateErasedCards();
+    virtual void _updateBackCards();
+    virtual void _updatePass();
+    virtual void _updateWyniki();
+    virtual void _updateMask();
+    virtual void _updateBows();
+    virtual void _GAME_update_winOrLose();
+    virtual void _controlKEYBOARD();
+    // Every table card lands where its move ends (delayed moves included),
+    // so the layout kept for resuming holds final positions.
+    virtual void finalizeLevel();
+    // A restarted layout's points leave the match; its goals stay.
+    virtual void clearLastLevel();
+    virtual void LOSE() {}
+
+    // --- assist buttons ---
+    virtual void _updateGUI();
+    virtual void _controlGUI();
+    virtual void goMENU();
+    virtual void retry();
+
+    // --- display ---
+    virtual void _drawBack();
+    virtual void _drawMask();
+    virtual void _drawRestore();
+    virtual void _drawLevel();
+    virtual void _drawInfoText2(const std::string& text, int x, int y, const TRGB* rgb);
+    virtual void _drawInfoText(const std::string& text, int x, int y, const TRGB* rgb);
+    virtual void _drawPicked();
+    virtual void _drawPanel();
+    virtual void _drawPanel2();
+    // The game's panels, faint, for the level editor.
+    virtual void _drawOnEditor();
+    // The bottom, score and clock panels at their places, the bottom panel
+    // ending at bottomEdge.
+    void drawPanelPictures(float alpha, int bottomEdge);
+    virtual void _drawInfo();
+    virtual void _drawSpecCards();
+    virtual void _drawRezerwowi();
+    virtual void _drawPassFlag(float value, int tilt, int dx, int dy);
+    virtual void _drawPass();
+    virtual void _drawErasedCards();
+    virtual void _drawBackCards();
+    virtual void _drawWyniki();
+    virtual void _drawPair() {}
+    virtual void _drawPairesInfo();
+    // The developer overlay (M held with the developer switch file).
+    virtual void _drawDEBUG();
 
     // --- rules of play ---
     virtual void _GAME_update_over();
@@ -109,6 +208,27 @@ public:
     // --- scoring, goals, bonuses and the end of a layout ---
     virtual void addScore(int points, const CardRef& cardA, const CardRef& cardB);
     virtual int getGoalScore() const;
+    virtual void removeScore(int points);
+    // A wild card of the hand, chosen at random, is destroyed.
+    virtual void destroyRandomHandCard();
+    virtual void addDeckCards(int n);
+    virtual void eraseCards(int n);
+    virtual void eraseDeckCards(int n);
+    virtual void foundBonus_shuffle(const CardRef& card);
+    virtual void foundBonus_retry(const CardRef& card);
+    virtual void foundBonus_undo(const CardRef& card);
+    virtual void foundBonus_restore(const CardRef& card);
+    virtual std::string getSequenceCardTxt() const;
+    // The match clock: "mm:ss" from the layout's start minute.
+    virtual std::string getTimeString(int start, float progress) const;
+    // The part of the layout's cards already cleared, 0..1.
+    virtual float progressCount();
+    virtual std::string getLevelTime();
+    virtual std::string getBestPassTxt() const;
+    virtual std::string getPassTxt() const;
+    virtual int getMatchLevelNumber() const;
+    virtual int levelWynikGracza() const;
+    virtual int levelWynikWroga() const;
     virtual void goal();
     virtual void goalOpponent();
     virtual void addScoreCaption(int value, const std::string& kind, int x, int y);
@@ -119,7 +239,7 @@ public:
     virtual void eraseErasedCards();
     virtual void specialEvent(const CardRef& card);
     virtual void enemyGoalHit(const CardRef& card);
-    virtual void showWyniki() {}
+    virtual void showWyniki();
     virtual void WIN();
     // The event state's work once the event panel has closed.
     virtual void _STATE_Event();
@@ -127,6 +247,9 @@ public:
     // --- undo ---
     virtual void zdarzenie(const std::shared_ptr<TZdarzenie>& record);
     virtual void cofnij();
+
+    // Whether the developer switch file is in the working folder.
+    static bool cheatsOn();
 
     // True when the card is the first or second card of the hint.
     bool isHintCard(const TCard* card) const;

@@ -1,7 +1,5 @@
 #include "effects/captions.h"
 
-#include <algorithm>
-#include <set>
 #include <string>
 
 #include "app/content_paths.h"
@@ -9,6 +7,7 @@
 #include "app/geometry.h"
 #include "app/globals.h"
 #include "app/numbers.h"
+#include "app/reports.h"
 #include "platform/render.h"
 #include "platform/system.h"
 
@@ -70,12 +69,7 @@ void TCaption::update() {
     if (_updateAlpha()) destroy();
 }
 
-void TCaption::destroy() {
-    if (!list) return;
-    CaptionList& l = *list;
-    auto it = std::find_if(l.begin(), l.end(), [this](const std::shared_ptr<TCaption>& c) { return c.get() == this; });
-    if (it != l.end()) l.erase(it);
-}
+void TCaption::destroy() { leaveList(); }
 
 void TImgCaption::switchMe() {
     time = addSaturated(time, platform::millisecs());
@@ -181,13 +175,11 @@ void setupCaptions() {
 }
 
 void updateCaptions(CaptionList* list) {
-    const CaptionList snapshot = listOr(list);
-    for (const auto& c : snapshot) c->update();
+    listOr(list).forEach([](TCaption& c) { c.update(); });
 }
 
 void drawCaptions(CaptionList* list) {
-    const CaptionList snapshot = listOr(list);
-    for (const auto& c : snapshot) c->draw();
+    listOr(list).forEach([](TCaption& c) { c.draw(); });
 }
 
 std::shared_ptr<TImgCaption> createImgCaption(const platform::ImageRef& img, float x, float y, int holdTime,
@@ -247,8 +239,6 @@ std::shared_ptr<TTextCaption> createTextCaption(int imageNumber, int value, floa
 
 platform::ImageRef captionEffectImage(int index) {
     if (index >= 0 && index < 16) return captionEffectImages[index];
-    static std::set<int> reported;
-    if (reported.insert(index).second)
-        platform::printLine("Napotkano problem : no caption picture " + std::to_string(index));
+    reportOnce("Napotkano problem : no caption picture " + std::to_string(index));
     return nullptr;
 }

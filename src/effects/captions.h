@@ -8,16 +8,17 @@
 #include <memory>
 #include <vector>
 
+#include "effects/effect_list.h"
 #include "gui/dim.h"
 #include "platform/image.h"
 
 class TCaption;
-using CaptionList = std::vector<std::shared_ptr<TCaption>>;
+using CaptionList = EffectList<TCaption>;
 
-class TCaption {
+class TCaption : public EffectListItem<TCaption> {
 public:
     virtual ~TCaption() = default;
-    CaptionList* list = nullptr;
+    CaptionList* list = nullptr;  // the list it was made for
     float x = 0.0f, y = 0.0f;
     float a = 1.0f, da = 0.0f, aSpeed = 0.05f;
     float sx = 1.0f, dsx = 0.0f, sxSpeed = 0.05f;

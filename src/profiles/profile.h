@@ -28,6 +28,11 @@ public:
     float wOdl = 800.0f;  // radii of the ellipse the hand fans along
     float hOdl = 200.0f;
 
+    // Whether the current match belongs to the knock-out phase of the
+    // tournament (the match clock runs ten minutes a layout there). Without a
+    // tournament in progress it is the group phase.
+    virtual bool knockOutPhase() const { return false; }
+
     virtual void QUEST_startNew() {}
     virtual void QUEST_RestartLevel() {}
     // The next step of the tournament; without one, back to the main menu.

@@ -16,6 +16,8 @@
 #include "cardgame/card_data.h"
 #include "cardgame/level.h"
 #include "cardgame/main_game.h"
+#include "effects/captions.h"
+#include "effects/particles.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "profiles/profile.h"
@@ -94,6 +96,8 @@ protected:
 
     void TearDown() override {
         resetGame();
+        particleList.clear();
+        captionList.clear();
         mainGame->level = nullptr;
         profileManager->profile.reset();
         platform::clearManualClock();
@@ -120,6 +124,7 @@ protected:
         g.eventsCards.clear();
         g.additionalCards.clear();
         g.zapis.clear();
+        g.bowsList.clear();
         g.state = "GAME";
     }
 
@@ -165,6 +170,17 @@ protected:
                 const CardList snapshot = *list;
                 for (const CardRef& c : snapshot) c->update_off();
             }
+        }
+        return n;
+    }
+
+    // Runs the bows in flight (a 60 Hz frame of clock each) until every one
+    // has arrived and credited its points; the frames run.
+    int landBows(int most = 2000) {
+        int n = 0;
+        for (; n < most && !mainGame->bowsList.empty(); ++n) {
+            platform::advanceManualClock(17);
+            mainGame->_updateBows();
         }
         return n;
     }

@@ -71,6 +71,8 @@ TEST_F(RulesTest, PairPointsByColourAndSuit) {
         const int pairs = mainGame->matchesCounter;
         CardRef a = alone(k.a), b = alone(k.b);
         clickBoth(a, b);
+        EXPECT_EQ(level->score, 0);  // the points travel to the counter first
+        landBows();
         EXPECT_EQ(level->score, k.points);
         EXPECT_EQ(mainGame->matchesCounter, pairs + 1);
         EXPECT_FALSE(mainGame->picked);
@@ -306,6 +308,7 @@ TEST_F(RulesTest, UndoOfAPairRestoresTheScoreAndBringsTheCardsBack) {
     CardRef a = lay(cardIdOf(10, 1), 200.0f, 200.0f), b = lay(cardIdOf(10, 3), 500.0f, 220.0f);
     CardRef other = lay(cardIdOf(4, 1), 800.0f, 200.0f);
     clickBoth(a, b);  // breaks the run of three: pass paid, points, goals
+    landBows();
     ASSERT_EQ(mainGame->zapis.size(), 1u);
     EXPECT_EQ(mainGame->seqCombo, 1);
     EXPECT_GT(mainGame->dPass, 0.5f);

@@ -50,9 +50,10 @@ class Display:
 
 
 class Game:
-    """The real program with a fresh HOME on a display."""
+    """The real program with a fresh HOME on a display (or another program of
+    the build, such as the layout player, given as command)."""
 
-    def __init__(self, args, display, extra_env=None, home=None):
+    def __init__(self, args, display, extra_env=None, home=None, command=None):
         self.args = args
         self.home = home or tempfile.mkdtemp(prefix="fieldstack-home-")
         env = dict(os.environ)
@@ -74,7 +75,7 @@ class Game:
         self._queue = queue.Queue()
         self.started = time.monotonic()
         self.proc = subprocess.Popen(
-            ["./fieldstack"], cwd=args.game_dir, env=env,
+            command or ["./fieldstack"], cwd=args.game_dir, env=env,
             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, errors="replace")
         threading.Thread(target=self._pump, args=(self.proc.stdout, self.lines, True),
                          daemon=True).start()

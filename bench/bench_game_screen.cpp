@@ -1,0 +1,138 @@
+// The card-game screen's frame time on the largest shipped layout, with the
+// effects of busy play running all the time: score bows flying to the
+// counter, pass bows, bonus trails of stars, points captions, goal captions
+// and the scoreboard.
+//
+// Needs a display, like the renderer benchmark:
+//   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -s "-screen 0 1280x1024x24" build/bench/bench_game_screen [--frames N]
+// It runs the real screen (update, draw, present) under the virtual clock,
+// so presenting never waits, and waits for the graphics card at the end of
+// every frame so each frame's time is its whole cost. It prints the median
+// and 99th percentile of the frame time, the median CPU time of update()
+// alone, the draw calls per frame and the effects alive on average.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/globals.h"
+#include "app/singletons.h"
+#include "cardgame/level.h"
+#include "cardgame/level_manager.h"
+#include "cardgame/main_game.h"
+#include "cardgame/trial_match.h"
+#include "effects/captions.h"
+#include "effects/particles.h"
+#include "platform/files.h"
+#include "platform/render.h"
+#include "platform/system.h"
+#include "tournament/mecz.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
+    return v[i];
+}
+
+// The shipped layout with the most table cards.
+std::string largestLayout() {
+    std::string best;
+    size_t most = 0;
+    for (const auto& mecz : levelManager->mecze) {
+        for (const auto& data : mecz->levels) {
+            const LevelRef level = loadLevelFile(data->url);
+            if (level->cards.size() > most) {
+                most = level->cards.size();
+                best = data->url;
+            }
+        }
+    }
+    return best;
+}
+
+// What busy play starts in one frame: a pair's two score bows with their
+// captions every 20 frames, a pass bow and a bonus trail every 60, a goal
+// every 240.
+void stirEffects(TMainGame& game, int frame) {
+    const CardList& cards = game.level->cards;
+    if (frame % 20 == 0 && cards.size() >= 2) {
+        const CardRef a = cards[static_cast<size_t>(frame / 20) % cards.size()];
+        const CardRef b = cards[static_cast<size_t>(frame / 20 + 7) % cards.size()];
+        game.addScore(150, a, b);
+        game.addScoreCaption(100, "POINTS", static_cast<int>(a->dim.x), static_cast<int>(a->dim.y) - 40);
+        game.addScoreCaption(50, "COLOR", static_cast<int>(a->dim.x), static_cast<int>(a->dim.y));
+    }
+    if (frame % 60 == 0) {
+        createPassBow(524, 688, 370, 724, &game.bowsList);
+        bonusTrail(512.0f, 300.0f, 173.0f, 742.0f, 0);
+    }
+    if (frame % 240 == 0) game.goal();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int frames = 1200;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--frames") frames = std::max(60, std::atoi(argv[++i]));
+    setenv("FIELDSTACK_VIRTUAL_CLOCK", "1", 1);
+    if (!platform::changeFolder(FIELDSTACK_GAME_DIR)) {
+        std::fprintf(stderr, "bench_game_screen: no game folder %s\n", FIELDSTACK_GAME_DIR);
+        return 1;
+    }
+    frameTimer = new TDeltaTime();
+    frameTimer->SetFPS(60.0f);
+    constructSingletons();
+    userFolderName = "Fieldstack";
+    startApplication(true);
+    loadApplicationContent();
+    platform::setDiagnosticsQuiet(true);
+
+    const std::string layout = largestLayout();
+    TrialMatchSettings settings;
+    settings.goalScore = 400;
+    settings.layoutNumber = 2;  // no match-start screen
+    startTrialMatch(layout, settings);
+    TMainGame& game = *mainGame;
+    game.prepare(0);
+
+    std::vector<double> frameMs, updateMs;
+    double drawCalls = 0.0, effects = 0.0;
+    const int warmUp = 120;
+    for (int f = 0; f < warmUp + frames; ++f) {
+        if (f >= warmUp) stirEffects(game, f);
+        const Clock::time_point start = Clock::now();
+        platform::cls();
+        const Clock::time_point updateStart = Clock::now();
+        game.update();
+        const double update = msSince(updateStart);
+        game.draw();
+        platform::flip();
+        platform::waitForGpu();
+        if (f < warmUp) continue;
+        frameMs.push_back(msSince(start));
+        updateMs.push_back(update);
+        drawCalls += platform::lastFrameStats().drawCalls;
+        effects += static_cast<double>(particleList.size() + captionList.size());
+    }
+    const double n = static_cast<double>(frames);
+    std::printf("layout %s: %zu table cards, %d frames at 1024 x 768\n", layout.c_str(), game.level->cards.size(),
+                frames);
+    std::printf("frame time: median %.2f ms, 99th percentile %.2f ms\n", percentile(frameMs, 0.5),
+                percentile(frameMs, 0.99));
+    std::printf("update alone: median %.3f ms, 99th percentile %.3f ms\n", percentile(updateMs, 0.5),
+                percentile(updateMs, 0.99));
+    std::printf("draw calls per frame: %.1f; particles and captions alive: %.0f on average\n", drawCalls / n,
+                effects / n);
+    return 0;
+}
