@@ -1,10 +1,13 @@
 // The card-game screen's frame time on the largest shipped layout, with the
-// effects of busy play running all the time: score bows flying to the
-// counter, pass bows, bonus trails of stars, points captions, goal captions
-// and the scoreboard.
+// effects of busy play running all the time: a pair made every 45 frames (a
+// fast player; --pace N changes it) with its score bows flying to the
+// counter and its points captions, a pass bow every third pair, a bonus trail
+// of stars every fourth, a goal with its captions and the scoreboard every
+// sixth.
 //
 // Needs a display, like the renderer benchmark:
-//   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -s "-screen 0 1280x1024x24" build/bench/bench_game_screen [--frames N]
+//   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -s "-screen 0 1280x1024x24" build/bench/bench_game_screen [--frames N] [--pace N] [--calm]
+// (--calm measures the table alone, without the effects).
 // It runs the real screen (update, draw, present) under the virtual clock,
 // so presenting never waits, and waits for the graphics card at the end of
 // every frame so each frame's time is its whole cost. It prints the median
@@ -60,31 +63,37 @@ std::string largestLayout() {
     return best;
 }
 
-// What busy play starts in one frame: a pair's two score bows with their
-// captions every 20 frames, a pass bow and a bonus trail every 60, a goal
-// every 240.
-void stirEffects(TMainGame& game, int frame) {
+// What busy play starts in one frame: a pair every `pace` frames (its two
+// score bows and its captions), the pass bow of a run of three pairs, a
+// bonus trail every fourth pair and a goal every sixth.
+void stirEffects(TMainGame& game, int frame, int pace) {
+    if (frame % pace != 0) return;
+    const int pair = frame / pace;
     const CardList& cards = game.level->cards;
-    if (frame % 20 == 0 && cards.size() >= 2) {
-        const CardRef a = cards[static_cast<size_t>(frame / 20) % cards.size()];
-        const CardRef b = cards[static_cast<size_t>(frame / 20 + 7) % cards.size()];
+    if (cards.size() >= 2) {
+        const CardRef a = cards[static_cast<size_t>(pair) % cards.size()];
+        const CardRef b = cards[static_cast<size_t>(pair + 7) % cards.size()];
         game.addScore(150, a, b);
         game.addScoreCaption(100, "POINTS", static_cast<int>(a->dim.x), static_cast<int>(a->dim.y) - 40);
         game.addScoreCaption(50, "COLOR", static_cast<int>(a->dim.x), static_cast<int>(a->dim.y));
     }
-    if (frame % 60 == 0) {
-        createPassBow(524, 688, 370, 724, &game.bowsList);
-        bonusTrail(512.0f, 300.0f, 173.0f, 742.0f, 0);
-    }
-    if (frame % 240 == 0) game.goal();
+    if (pair % 3 == 0) createPassBow(524, 688, 370, 724, &game.bowsList);
+    if (pair % 4 == 0) bonusTrail(512.0f, 300.0f, 173.0f, 742.0f, 0);
+    if (pair % 6 == 0) game.goal();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     int frames = 1200;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string(argv[i]) == "--frames") frames = std::max(60, std::atoi(argv[++i]));
+    bool calm = false;  // --calm: the table alone, without the effects of busy play
+    int pace = 45;      // --pace N: frames between two pairs
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--frames" && i + 1 < argc) frames = std::max(60, std::atoi(argv[++i]));
+        if (arg == "--pace" && i + 1 < argc) pace = std::max(1, std::atoi(argv[++i]));
+        if (arg == "--calm") calm = true;
+    }
     setenv("FIELDSTACK_VIRTUAL_CLOCK", "1", 1);
     if (!platform::changeFolder(FIELDSTACK_GAME_DIR)) {
         std::fprintf(stderr, "bench_game_screen: no game folder %s\n", FIELDSTACK_GAME_DIR);
@@ -110,7 +119,7 @@ int main(int argc, char** argv) {
     double drawCalls = 0.0, effects = 0.0;
     const int warmUp = 120;
     for (int f = 0; f < warmUp + frames; ++f) {
-        if (f >= warmUp) stirEffects(game, f);
+        if (f >= warmUp && !calm) stirEffects(game, f, pace);
         const Clock::time_point start = Clock::now();
         platform::cls();
         const Clock::time_point updateStart = Clock::now();

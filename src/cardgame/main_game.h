@@ -56,6 +56,18 @@ public:
     float wP = 0.0f, dWP = 0.0f;        // slide of the scoreboard and its target
     int wynikiTime = 0;                 // clock value until which the scoreboard stays in
     BowList bowsList;                   // score and pass bows in flight
+    // The background with the table's darkening, kept while the darkening
+    // stands still, and what it was drawn for.
+    struct TableCacheKey {
+        const platform::Image* background = nullptr;
+        float maskA = -1.0f;
+        int windowW = 0, windowH = 0;
+        bool operator==(const TableCacheKey&) const = default;
+    };
+    platform::ImageRef tableCache;
+    TableCacheKey tableCacheFor;
+    TableCacheKey tableCacheKey() const;
+    bool tableCacheFits() const;
     TDim driveDim;                      // the pass meter's ellipse: centre, radii in w and h
 
     std::shared_ptr<TLevel> level;  // the layout being played

@@ -19,6 +19,7 @@
 #include "gui/text_draw.h"
 #include "platform/input.h"
 #include "platform/render.h"
+#include "platform/window.h"
 #include "profiles/profile.h"
 #include "tournament/mecz.h"
 
@@ -141,18 +142,44 @@ void TMainGame::draw() {
     _drawDEBUG();
 }
 
+// While the table's darkening stands still, the background and the
+// darkening are one picture: the darkened table is kept from the first frame
+// that draws it and drawn in one pass afterwards, which saves a software
+// renderer a whole screen of blending every frame.
+TMainGame::TableCacheKey TMainGame::tableCacheKey() const {
+    TableCacheKey key;
+    key.background = level && level->backGround ? level->backGround->img.get() : nullptr;
+    key.maskA = maskA;
+    platform::windowSize(key.windowW, key.windowH);
+    return key;
+}
+
+bool TMainGame::tableCacheFits() const {
+    return tableCache && maskA == dMaskA && tableCacheKey() == tableCacheFor;
+}
+
 void TMainGame::_drawBack() {
     plainPen();
+    if (tableCacheFits()) {
+        platform::drawImage(tableCache, 0.0f, 0.0f);
+        return;
+    }
     if (level) level->drawBack();
 }
 
 void TMainGame::_drawMask() {
+    if (tableCacheFits()) return;  // the darkening is in the kept picture
     pen(kBlack);
     platform::setBlend(platform::Blend::ALPHA);
     platform::setAlpha(sinDeg(90.0 * maskA) * 0.6f);
     platform::drawImage(mask, 0.0f, 0.0f);
     pen(kWhite);
     platform::setAlpha(1.0f);
+    tableCache.reset();
+    if (maskA == dMaskA && level && level->backGround) {
+        tableCache = platform::captureImage(0, 0, 1024, 768);
+        tableCacheFor = tableCacheKey();
+    }
 }
 
 void TMainGame::_drawRestore() {

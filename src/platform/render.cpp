@@ -61,6 +61,7 @@ long long framesPresented = 0;
 FramePacer pacer;
 
 using Clock = std::chrono::steady_clock;
+using detail::Sampling;
 const Clock::time_point clockStart = Clock::now();
 
 double nowMs() {
@@ -100,11 +101,16 @@ detail::ClipRect clipPixels(const PictureBuffer& buf) {
 }
 
 void addQuad(const float xs[4], const float ys[4], const float us[4], const float vs[4],
-             const TextureCell* cell, bool minified, const std::shared_ptr<Texture>& keep) {
+             const TextureCell* cell, Sampling sampling, const std::shared_ptr<Texture>& keep) {
     uint8_t color[4];
     penColor(color);
     if (color[3] == 0 && pen.blend != Blend::SOLID) return;  // invisible
-    batch.addQuad(xs, ys, us, vs, cell, minified, color, pen.blend, clipPixels(buffers[drawing]), keep);
+    // Opaque texels at full alpha cover what is below whatever the blending:
+    // without it the same picture costs a software renderer a read less.
+    Blend blend = pen.blend;
+    if (blend == Blend::ALPHA && color[3] == 255 && cell && cell->opaque && sampling != Sampling::MINIFIED)
+        blend = Blend::SOLID;
+    batch.addQuad(xs, ys, us, vs, cell, sampling, color, blend, clipPixels(buffers[drawing]), keep);
 }
 
 // Picture buffer pixels per picture unit.
@@ -256,7 +262,18 @@ void getScale(float& sx, float& sy) {
 }
 void setRotation(float degrees) {
     pen.rotation = std::isfinite(degrees) ? degrees : 0.0f;
-    double rad = static_cast<double>(pen.rotation) * 3.14159265358979323846 / 180.0;
+    // Whole turns and quarter turns are exact, so a card that has spun a full
+    // turn stands exactly upright again.
+    double turn = std::fmod(static_cast<double>(pen.rotation), 360.0);
+    if (turn < 0.0) turn += 360.0;
+    if (turn == 0.0 || turn == 90.0 || turn == 180.0 || turn == 270.0) {
+        const int quarter = static_cast<int>(turn / 90.0);
+        const float cosQ[4] = {1.0f, 0.0f, -1.0f, 0.0f}, sinQ[4] = {0.0f, 1.0f, 0.0f, -1.0f};
+        pen.cosR = cosQ[quarter];
+        pen.sinR = sinQ[quarter];
+        return;
+    }
+    double rad = turn * 3.14159265358979323846 / 180.0;
     pen.cosR = static_cast<float>(std::cos(rad));
     pen.sinR = static_cast<float>(std::sin(rad));
 }
@@ -292,6 +309,22 @@ void cls() {
 
 namespace detail {
 
+namespace {
+
+bool wholePixel(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
+
+// Whether a quad shows one texel on each pixel, unturned, from a whole pixel
+// on: its texel centres then fall on pixel centres.
+bool texelPerPixel(const float xs[4], const float ys[4], float texelsW, float texelsH, float onScreenW,
+                   float onScreenH) {
+    if (pen.sinR != 0.0f || pen.cosR != 1.0f) return false;
+    if (std::fabs(texelsW - onScreenW) > 1e-3f || std::fabs(texelsH - onScreenH) > 1e-3f) return false;
+    const float scale = bufferScale();
+    return wholePixel(xs[0] * scale) && wholePixel(ys[0] * scale);
+}
+
+}  // namespace
+
 void drawCellLocal(const ImageRef& img, int frame, float originX, float originY, float lx, float ly,
                    float lw, float lh, float su0, float sv0, float su1, float sv1, bool applyScale) {
     if (!active || !img || frame < 0 || frame >= img->frameCount()) return;
@@ -308,8 +341,12 @@ void drawCellLocal(const ImageRef& img, int frame, float originX, float originY,
     float onScreenH = std::fabs(lh * (applyScale ? pen.sy : 1.0f)) * bufferScale();
     float texelsW = img->width() * (su1 - su0) * img->pixelScale;
     float texelsH = img->height() * (sv1 - sv0) * img->pixelScale;
-    bool minified = texelsW > onScreenW * 1.001f || texelsH > onScreenH * 1.001f;
-    addQuad(xs, ys, us, vs, &cell, minified, img->texture);
+    Sampling sampling = Sampling::FULL;
+    if (texelsW > onScreenW * 1.001f || texelsH > onScreenH * 1.001f)
+        sampling = Sampling::MINIFIED;
+    else if (texelPerPixel(xs, ys, texelsW, texelsH, onScreenW, onScreenH))
+        sampling = Sampling::EXACT;
+    addQuad(xs, ys, us, vs, &cell, sampling, img->texture);
 }
 
 }  // namespace detail
@@ -342,7 +379,7 @@ void drawRect(float x, float y, float w, float h) {
     float xs[4], ys[4];
     placeCorners(x, y, 0, 0, w, h, true, xs, ys);
     const float zero[4] = {0, 0, 0, 0};
-    addQuad(xs, ys, zero, zero, nullptr, false, nullptr);
+    addQuad(xs, ys, zero, zero, nullptr, Sampling::FULL, nullptr);
 }
 
 void drawLine(float x1, float y1, float x2, float y2) {
@@ -361,7 +398,7 @@ void drawLine(float x1, float y1, float x2, float y2) {
     const float xs[4] = {x1 - ex + nx, x2 + ex + nx, x2 + ex - nx, x1 - ex - nx};
     const float ys[4] = {y1 - ey + ny, y2 + ey + ny, y2 + ey - ny, y1 - ey - ny};
     const float zero[4] = {0, 0, 0, 0};
-    addQuad(xs, ys, zero, zero, nullptr, false, nullptr);
+    addQuad(xs, ys, zero, zero, nullptr, Sampling::FULL, nullptr);
 }
 
 // ---------------------------------------------------------------- the picture

@@ -155,7 +155,7 @@ void SpriteBatch::stop() {
 }
 
 void SpriteBatch::addQuad(const float xs[4], const float ys[4], const float us[4], const float vs[4],
-                          const TextureCell* cell, bool minified, const uint8_t color[4], Blend blend,
+                          const TextureCell* cell, Sampling sampling, const uint8_t color[4], Blend blend,
                           const ClipRect& clip, const std::shared_ptr<Texture>& keepAlive) {
     unsigned glTexture = cell ? cell->glTexture : 0;
     bool open = !batches_.empty();
@@ -179,7 +179,8 @@ void SpriteBatch::addQuad(const float xs[4], const float ys[4], const float us[4
         b->mipmapped = cell->mipmapped;
         b->filtered = cell->filtered;
     }
-    if (glTexture != 0 && minified) b->minified = true;
+    if (glTexture != 0 && sampling == Sampling::MINIFIED) b->minified = true;
+    if (glTexture != 0 && sampling != Sampling::EXACT) b->exact = false;
     if (keepAlive && (keepAlive_.empty() || keepAlive_.back() != keepAlive)) keepAlive_.push_back(keepAlive);
     uint8_t solid = glTexture == 0 ? 255 : 0;
     for (int i = 0; i < 4; ++i) {
@@ -242,9 +243,16 @@ void SpriteBatch::flush(float unitsW, float unitsH, int viewportW, int viewportH
         unsigned tex = b.tex ? b.tex : whiteTexture();
         gl::BindTexture(GL_TEXTURE_2D, tex);
         // Drawn at full size or larger, a mipmapped texture samples level 0
-        // anyway; the plain sampler says so up front.
+        // anyway; the plain sampler says so up front. Texels that land one
+        // on each pixel centre filter to themselves: the nearest texel is
+        // the same picture for less work.
         unsigned sampler = 0;
-        if (b.tex && b.mipmapped && !b.minified) sampler = b.filtered ? linearSampler_ : nearestSampler_;
+        if (b.tex && !b.minified) {
+            if (b.exact)
+                sampler = nearestSampler_;
+            else if (b.mipmapped)
+                sampler = b.filtered ? linearSampler_ : nearestSampler_;
+        }
         gl::BindSampler(0, sampler);
         applyBlend(b.blend);
         applyClip(b.clip);

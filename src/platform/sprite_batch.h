@@ -26,6 +26,13 @@ struct ClipRect {
     bool operator==(const ClipRect&) const = default;
 };
 
+// How a quad's texels meet the picture's pixels.
+enum class Sampling {
+    EXACT,     // one texel per pixel, unrotated, on whole pixels: nearest sampling gives the very same picture
+    FULL,      // at full size or larger, or turned: filtered from the full-size texels
+    MINIFIED,  // smaller than its texels: the mipmaps are needed
+};
+
 class SpriteBatch {
 public:
     bool start();  // compiles the shader and makes the buffers; false on failure
@@ -33,12 +40,12 @@ public:
     bool started() const { return program_ != 0; }
 
     // Adds a quad of four corners (clockwise from top-left) with their
-    // texture coordinates. A null cell draws a solid shape. `minified` says
-    // the quad shows its texels smaller than the picture's pixels, so the
-    // batch must sample mipmaps; batches drawn at full size or larger skip
-    // the mipmap lookup, which costs a software renderer much.
+    // texture coordinates. A null cell draws a solid shape. A batch with a
+    // minified quad samples mipmaps; batches drawn at full size or larger
+    // skip the mipmap lookup, and batches of exact quads only sample the
+    // nearest texel: both cost a software renderer much.
     void addQuad(const float xs[4], const float ys[4], const float us[4], const float vs[4],
-                 const TextureCell* cell, bool minified, const uint8_t color[4], Blend blend,
+                 const TextureCell* cell, Sampling sampling, const uint8_t color[4], Blend blend,
                  const ClipRect& clip, const std::shared_ptr<Texture>& keepAlive);
 
     // Sends everything collected into the bound framebuffer, whose picture is
@@ -55,6 +62,7 @@ private:
         bool mipmapped = false;  // the texture has mipmaps
         bool filtered = false;
         bool minified = false;   // some quad needs them
+        bool exact = true;       // every textured quad is exact
         Blend blend = Blend::ALPHA;
         ClipRect clip;
         int firstQuad = 0;

@@ -130,6 +130,15 @@ bool allocate(int key, int w, int h, AtlasPage*& page, int& x, int& y) {
 
 int alignUp(int v, int a) { return (v + a - 1) / a * a; }
 
+// Whether every pixel of a frame is fully opaque (such a frame drawn at full
+// alpha needs no blending).
+bool frameIsOpaque(const Image& img, int frame) {
+    const uint8_t* alpha = img.cellAlpha(frame);
+    if (!alpha) return false;
+    const size_t n = static_cast<size_t>(img.width()) * static_cast<size_t>(img.height());
+    return std::all_of(alpha, alpha + n, [](uint8_t a) { return a == 255; });
+}
+
 bool uploadToAtlas(Image& img, Texture& tex) {
     int key = samplingKey(img.flags());
     int pad = mipmapped(key) ? kMipPadding : 1;
@@ -157,6 +166,7 @@ bool uploadToAtlas(Image& img, Texture& tex) {
         cell.v1 = static_cast<float>(y + pad + ch) / kPageSize;
         cell.mipmapped = mipmapped(key);
         cell.filtered = (key & IMAGE_FILTERED) != 0;
+        cell.opaque = frameIsOpaque(img, f);
     }
     return true;
 }
@@ -187,6 +197,7 @@ bool uploadOwn(Image& img, Texture& tex) {
         cell.v1 = static_cast<float>(std::min(sy + ch, h)) / h;
         cell.mipmapped = mipmapped(key);
         cell.filtered = (key & IMAGE_FILTERED) != 0;
+        cell.opaque = frameIsOpaque(img, f);
     }
     return true;
 }
