@@ -93,7 +93,9 @@ TEST(ContentPaths, ReadersThatExistAreBuiltAndTheLinesTheyReadAreCovered) {
     for (const Read& r : {Read{contentpath::kGameTexts, 3}, Read{contentpath::kPopupTexts, 3},
                           Read{contentpath::kLoadingBack, 0}, Read{contentpath::kLoadingMarkOff, 0},
                           Read{contentpath::kLoadingMarkOn, 0}, Read{contentpath::kPointImage, 0},
-                          Read{contentpath::kDisplayFont, 0}}) {
+                          Read{contentpath::kDisplayFont, 0}, Read{contentpath::kMainGameTexts, 14},
+                          Read{contentpath::kMainGameGui, 0}, Read{contentpath::kScoreBitmapFont, 0},
+                          Read{contentpath::kSoundCatalogue, 0}, Read{contentpath::kParticlesData, 0}}) {
         const ContentEntry* e = findContentEntry(r.path);
         ASSERT_TRUE(e) << r.path;
         EXPECT_EQ(e->readiness, ContentReadiness::Built) << r.path;
@@ -103,10 +105,10 @@ TEST(ContentPaths, ReadersThatExistAreBuiltAndTheLinesTheyReadAreCovered) {
     const ContentEntry* gui = findContentEntry(contentpath::kMainMenuGui);
     ASSERT_TRUE(gui);
     EXPECT_FALSE(gui->required());
-    const ContentEntry* fnt = findContentEntry(contentpath::kScoreBitmapFont);
-    ASSERT_TRUE(fnt);
-    EXPECT_EQ(fnt->readiness, ContentReadiness::ShippedNow);
-    EXPECT_TRUE(fnt->required());
+    const ContentEntry* shipped = findContentEntry(contentpath::kDrawDeciderBackground);
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(shipped->readiness, ContentReadiness::ShippedNow);
+    EXPECT_TRUE(shipped->required());
 }
 
 TEST(ContentPaths, KindNamesAreReadable) {
