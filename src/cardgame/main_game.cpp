@@ -385,38 +385,3 @@ std::string TMainGame::getLevelTime() {
     if (start < 0) return "";
     return getTimeString(start, progressCount());
 }
-
-// --- undo --------------------------------------------------------------------------------------
-
-void TMainGame::zdarzenie(const std::shared_ptr<TZdarzenie>& record) {
-    if (!record || !record->c1) return;
-    const int id = record->c1->cardId();
-    if (id == cardid::kEvent || id == cardid::kOpponentGoal) return;
-    record->pass = pass;
-    record->dPass = dPass;
-    record->lastSeqN = lastSeqN;
-    record->seqCombo = seqCombo;
-    record->sequenceCard = sequenceCard;
-    if (mecz) {
-        record->wynik1 = mecz->wynik1;
-        record->wynik2 = mecz->wynik2;
-        record->punkty = mecz->punkty;
-        record->allScore = mecz->allScore;
-    }
-    if (level) {
-        record->lWynik1 = level->wynik1;
-        record->lWynik2 = level->wynik2;
-        record->score = level->score;
-    }
-    zapis.push_back(record);
-}
-
-void TMainGame::cofnij() {
-    TProfile* profile = currentProfile();
-    if (zapis.empty() || _shuffle || (profile && profile->CUndo <= 0)) return;
-    if (profile) profile->CUndo -= 1;
-    std::shared_ptr<TZdarzenie> record = zapis.back();
-    zapis.pop_back();
-    record->run();
-    if (level) level->checkCards(1);
-}

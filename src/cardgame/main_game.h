@@ -152,11 +152,25 @@ public:
     virtual void clearLastLevel();
     virtual void LOSE() {}
 
-    // --- assist buttons ---
+    // --- assist buttons, the shuffle ---
     virtual void _updateGUI();
     virtual void _controlGUI();
     virtual void goMENU();
     virtual void retry();
+    virtual void shuffle();
+    // Takes a random slot out of the pool (x, y, rotation and slot number
+    // truncated to whole numbers).
+    virtual TDim getRandomCardPosition(std::vector<TDim>& pool);
+    virtual void _updateCardsShuffle();
+    static int sortCards(const CardRef& a, const CardRef& b);
+
+    // --- the stuck test: no pair on the table and none the deck can bring ---
+    // 1 when every card is at rest (no shuffle, no move under way).
+    virtual int nothingIsHappening();
+    // 1 when the two identities are of one rank.
+    virtual int _GAME_update_match(const CardDataRef& a, const CardDataRef& b) const;
+    // Asks the decision screen what to do when the table is stuck.
+    virtual void _GAME_update_checkDeck();
 
     // --- display ---
     virtual void _drawBack();

@@ -143,6 +143,7 @@ void TMainGame::update() {
     _updateMask();
     _updateState();
     _updateFade();
+    _updateCardsShuffle();
     updateEmitters();
     _updateErasedCards();
     _updateSpecCards();
@@ -277,43 +278,7 @@ void TMainGame::clearLastLevel() {
     level->score = 0;
 }
 
-// --- buttons and keys --------------------------------------------------------------------------
-
-void TMainGame::_updateGUI() {
-    if (Gui) {
-        TProfile* profile = currentProfile();
-        const int shuffles = profile ? profile->CReshuffle : 0;
-        const int undos = profile ? profile->CUndo : 0;
-        const int retries = profile ? profile->CRetry : 0;
-        Gui->setItemState("shuffle", shuffles > 0, shuffles > 0);
-        Gui->setItemState("back", 1, undos > 0 && !zapis.empty() && !_shuffle);
-        Gui->setItemState("retry", 1, retries > 0);
-    }
-    _updateGui();
-}
-
-void TMainGame::_controlGUI() {
-    if (!Gui) return;
-    // Each id is asked once a frame: every answer of 1 plays the click.
-    if (Gui->clickedItem("MENU")) goMENU();
-    if (Gui->clickedItem("back")) cofnij();
-    if (Gui->clickedItem("retry")) retry();
-}
-
-void TMainGame::goMENU() {
-    // The in-game menu is not there yet: the player goes back to the main menu.
-    setState("MAIN-MENU");
-}
-
-void TMainGame::retry() {
-    TProfile* profile = currentProfile();
-    if (profile) {
-        if (profile->CRetry <= 0) return;
-        profile->CRetry -= 1;
-    }
-    dFade = 1.0f;
-    setState("Restart");
-}
+// --- keys ----------------------------------------------------------------------------------------
 
 void TMainGame::_controlKEYBOARD() {
     using namespace platform;

@@ -394,7 +394,12 @@ void TMainGame::_updateHint() {
     if (appeared && globalSnd) globalSnd->playWaitingComment(pickedCommentator, 1);
 }
 
-void TMainGame::_updatePaires() { countedPaires = countPaires(); }
+void TMainGame::_updatePaires() {
+    countedPaires = countPaires();
+    textOne = countedPaires != 0 ? "SA PARY" : "NIE MA PAR";
+    // No pair to make: can the deck still bring one? (the stuck test)
+    if (countedPaires == 0 && state == "GAME") _GAME_update_checkDeck();
+}
 
 bool TMainGame::isHintCard(const TCard* card) const {
     return hintPair && (hintPair->card1.get() == card || hintPair->card2.get() == card);

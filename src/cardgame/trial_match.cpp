@@ -34,6 +34,7 @@ TrialMatch startTrialMatch(const std::string& levelPath, const TrialMatchSetting
     trial.mecz = std::make_shared<TMecz>();
     trial.mecz->sideA = trial.profile->team;
     trial.mecz->sideB = opponent;
+    trial.profile->mecz = trial.mecz;
     restartTrialLayout(trial, levelPath);
     return trial;
 }

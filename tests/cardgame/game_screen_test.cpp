@@ -10,18 +10,37 @@
 #include "app/globals.h"
 #include "cardgame/cardgame_test_support.h"
 #include "cardgame/trial_match.h"
+#include "menus/win_screen.h"
 
 namespace {
 
 using cardtest::CardGameTest;
 using cardtest::cardIdOf;
 
+// The layout-won summary waits for the player's OK; here it closes at once.
+class ClosedSummary : public TWinScreen {
+public:
+    std::string mainLoop() override {
+        ++shown;
+        return "";
+    }
+    int shown = 0;
+};
+
 class GameScreenTest : public CardGameTest {
 protected:
     void SetUp() override {
         CardGameTest::SetUp();
         if (!frameTimer) frameTimer = new TDeltaTime();
+        realSummary = winScreen;
+        winScreen = &summary;
     }
+    void TearDown() override {
+        winScreen = realSummary;
+        CardGameTest::TearDown();
+    }
+    ClosedSummary summary;
+    TWinScreen* realSummary = nullptr;
     // Two cards of one rank side by side, apart from the rest.
     std::pair<CardRef, CardRef> pairAt(int rank, float y) {
         return {lay(cardIdOf(rank, 2), 200.0f, y), lay(cardIdOf(rank, 3), 600.0f, y)};
@@ -141,6 +160,7 @@ TEST_F(GameScreenTest, LayoutRunsFromSpinInToTheFadeOut) {
     EXPECT_EQ(mainGame->allreadyWin, 1);
     EXPECT_EQ(mainGame->dMaskA, 0.0f);
     ASSERT_TRUE(runUntilState("END", 3000)) << mainGame->state;
+    EXPECT_EQ(summary.shown, 1);
     EXPECT_TRUE(captionList.empty());
     EXPECT_EQ(mainGame->wynik, "GET-NEXT-LEVEL");
     EXPECT_EQ(mainGame->dFade, 1.0f);

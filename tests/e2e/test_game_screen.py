@@ -14,7 +14,8 @@ LAYOUT = os.path.join(HERE, "data", "four_kings.lvl")
 
 # Frames of the script. The cards spin in and the screen fades in during the
 # first second; then the four kings (any two of them pair) are clicked two by
-# two. The layout's end waits for its captions, then fades out.
+# two. The layout's end waits for its captions; its summary is closed with
+# "OK" and the screen fades out.
 SCRIPT = """
 40 shot spin-in.png
 60 mouse 300 300
@@ -28,6 +29,8 @@ SCRIPT = """
 112 click 1
 118 shot table-cleared.png
 170 shot goals.png
+700 mouse 512 560
+702 click 1
 5000 close
 """
 
