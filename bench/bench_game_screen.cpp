@@ -7,7 +7,9 @@
 //
 // Needs a display, like the renderer benchmark:
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -s "-screen 0 1280x1024x24" build/bench/bench_game_screen [--frames N] [--pace N] [--calm]
-// (--calm measures the table alone, without the effects).
+//       [--dialog menu|summary]
+// (--calm measures the table alone, without the effects; --dialog the
+// in-game menu or the layout summary held open over the table).
 // It runs the real screen (update, draw, present) under the virtual clock,
 // so presenting never waits, and waits for the graphics card at the end of
 // every frame so each frame's time is its whole cost. It prints the median
@@ -29,6 +31,8 @@
 #include "cardgame/trial_match.h"
 #include "effects/captions.h"
 #include "effects/particles.h"
+#include "menus/in_game_menu.h"
+#include "menus/win_screen.h"
 #include "platform/files.h"
 #include "platform/render.h"
 #include "platform/system.h"
@@ -88,11 +92,13 @@ int main(int argc, char** argv) {
     int frames = 1200;
     bool calm = false;  // --calm: the table alone, without the effects of busy play
     int pace = 45;      // --pace N: frames between two pairs
+    std::string dialog; // --dialog menu|summary: that dialog open over the table
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--frames" && i + 1 < argc) frames = std::max(60, std::atoi(argv[++i]));
         if (arg == "--pace" && i + 1 < argc) pace = std::max(1, std::atoi(argv[++i]));
         if (arg == "--calm") calm = true;
+        if (arg == "--dialog" && i + 1 < argc) dialog = argv[++i];
     }
     setenv("FIELDSTACK_VIRTUAL_CLOCK", "1", 1);
     if (!platform::changeFolder(FIELDSTACK_GAME_DIR)) {
@@ -115,17 +121,31 @@ int main(int argc, char** argv) {
     TMainGame& game = *mainGame;
     game.prepare(0);
 
+    // The screen whose frames are measured: the game, or a dialog over it
+    // (prepared once the table has settled, then held open).
+    TEkran* screen = &game;
+    auto openDialog = [&] {
+        if (dialog == "menu") {
+            inGameMenu->prepare();
+            screen = inGameMenu;
+        } else if (dialog == "summary") {
+            winScreen->prepare();
+            screen = winScreen;
+        }
+    };
+
     std::vector<double> frameMs, updateMs;
     double drawCalls = 0.0, effects = 0.0;
     const int warmUp = 120;
     for (int f = 0; f < warmUp + frames; ++f) {
-        if (f >= warmUp && !calm) stirEffects(game, f, pace);
+        if (f == warmUp) openDialog();
+        if (f >= warmUp && !calm && screen == &game) stirEffects(game, f, pace);
         const Clock::time_point start = Clock::now();
         platform::cls();
         const Clock::time_point updateStart = Clock::now();
-        game.update();
+        screen->update();
         const double update = msSince(updateStart);
-        game.draw();
+        screen->draw();
         platform::flip();
         platform::waitForGpu();
         if (f < warmUp) continue;
@@ -135,8 +155,8 @@ int main(int argc, char** argv) {
         effects += static_cast<double>(particleList.size() + captionList.size());
     }
     const double n = static_cast<double>(frames);
-    std::printf("layout %s: %zu table cards, %d frames at 1024 x 768\n", layout.c_str(), game.level->cards.size(),
-                frames);
+    std::printf("layout %s: %zu table cards, %d frames at 1024 x 768%s%s\n", layout.c_str(),
+                game.level->cards.size(), frames, dialog.empty() ? "" : ", dialog: ", dialog.c_str());
     std::printf("frame time: median %.2f ms, 99th percentile %.2f ms\n", percentile(frameMs, 0.5),
                 percentile(frameMs, 0.99));
     std::printf("update alone: median %.3f ms, 99th percentile %.3f ms\n", percentile(updateMs, 0.5),
