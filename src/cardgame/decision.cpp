@@ -72,7 +72,8 @@ void TDecision::draw() {
 }
 
 void TDecision::_drawBack() {
-    if (mainGame) mainGame->draw();
+    // The game stands still behind the question: its picture is kept.
+    if (mainGame) mainGame->drawStill();
     platform::resetDrawState();  // white, alpha blending, scale 1, rotation 0
     platform::setAlpha(alpha);
     platform::drawImage(panel, kPanelX, kPanelY);
@@ -172,7 +173,9 @@ void TDecision::prepare() {
 
 std::string TDecision::mainLoop() {
     prepare();
+    if (mainGame) mainGame->releaseStill();
     runFrames([this] { _controlGUI(); }, [this] { return alphaOutComplete(); });
+    if (mainGame) mainGame->releaseStill();
     return wynik;
 }
 

@@ -1,6 +1,6 @@
-// The game screen's hand-over of a layout, its states as far as the rules
-// need them, scoring and goals, bonus pieces, the pass meter and the end of a
-// layout.
+// The game screen's hand-over of a layout, scoring and goals, bonus pieces,
+// the pass meter, the events' effects on the table, the end of a layout and
+// the texts of the pass meter and the match clock.
 #include "cardgame/main_game.h"
 
 #include <algorithm>

@@ -68,6 +68,15 @@ public:
     TableCacheKey tableCacheFor;
     TableCacheKey tableCacheKey() const;
     bool tableCacheFits() const;
+
+    // The game as the still backdrop of a dialog that freezes it (the game's
+    // update does not run meanwhile): the first call draws the game and keeps
+    // the picture, later calls draw the kept picture in one pass. The dialog
+    // lets it go when it closes.
+    void drawStill();
+    void releaseStill();
+    platform::ImageRef stillPicture;
+    int stillWindowW = 0, stillWindowH = 0;
     TDim driveDim;                      // the pass meter's ellipse: centre, radii in w and h
 
     std::shared_ptr<TLevel> level;  // the layout being played

@@ -158,6 +158,26 @@ bool TMainGame::tableCacheFits() const {
     return tableCache && maskA == dMaskA && tableCacheKey() == tableCacheFor;
 }
 
+void TMainGame::drawStill() {
+    int w = 0, h = 0;
+    platform::windowSize(w, h);
+    if (stillPicture && w == stillWindowW && h == stillWindowH) {
+        plainPen();
+        platform::drawImage(stillPicture, 0.0f, 0.0f);
+        return;
+    }
+    // The pointer belongs to the dialog in front, not to the kept picture.
+    const int pointerShown = currentMouse ? currentMouse->_v : 0;
+    if (currentMouse) currentMouse->_v = 0;
+    draw();
+    if (currentMouse) currentMouse->_v = pointerShown;
+    stillPicture = platform::captureImage(0, 0, 1024, 768);
+    stillWindowW = w;
+    stillWindowH = h;
+}
+
+void TMainGame::releaseStill() { stillPicture.reset(); }
+
 void TMainGame::_drawBack() {
     plainPen();
     if (tableCacheFits()) {

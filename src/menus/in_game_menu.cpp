@@ -81,12 +81,14 @@ void TInGameMenu::prepare() {
 
 std::string TInGameMenu::mainLoop() {
     prepare();
+    if (mainGame) mainGame->releaseStill();
     runFrames(
         [this] {
             _controlGUI();
             _controlKEYBOARD();
         },
         [this] { return alphaOutComplete(); });
+    if (mainGame) mainGame->releaseStill();
     return wynik;
 }
 
@@ -160,7 +162,8 @@ void TInGameMenu::draw() {
 }
 
 void TInGameMenu::_drawBack() {
-    if (mainGame) mainGame->draw();
+    // The game stands still behind the menu: its picture is kept.
+    if (mainGame) mainGame->drawStill();
     platform::resetDrawState();
     platform::setAlpha(alpha);
 }
