@@ -42,6 +42,7 @@
 #include "tournament/match_start_info.h"
 #include "tournament/pucharowa_lose.h"
 #include "tournament/tabele.h"
+#include "tournament/team.h"
 #include "tournament/win_cup.h"
 #include "tournament/wybor_kraju.h"
 #include "tutorial/tutorial_obj.h"
@@ -142,6 +143,7 @@ void TLoadingScreen::PART4() {
     loadCardCatalogue();
     loadSpecCardCatalogue();
     loadBackgroundCatalogue();
+    loadTeams();
     setupCaptions();
     eventPanel->setup();
     TParticle::setup();
