@@ -11,6 +11,7 @@
 class TLevel;
 class TMecz;
 class TTeam;
+class TWorldCup;
 
 class TProfile {
 public:
@@ -19,6 +20,8 @@ public:
     std::string name;
     std::shared_ptr<TLevel> questLevel;  // the layout in progress
     std::shared_ptr<TMecz> mecz;         // the current match
+    std::shared_ptr<TMecz> meczLM;       // the template of the current group match
+    std::shared_ptr<TWorldCup> worldCup; // the tournament in progress
     std::shared_ptr<TTeam> team;         // the player's side
     int levelId = 0;                     // number of the current layout in its match
     int meczID = 0;                      // number of the player's match in the tournament
@@ -31,7 +34,7 @@ public:
     // Whether the current match belongs to the knock-out phase of the
     // tournament (the match clock runs ten minutes a layout there). Without a
     // tournament in progress it is the group phase.
-    virtual bool knockOutPhase() const { return false; }
+    virtual bool knockOutPhase() const;
 
     virtual void QUEST_startNew() {}
     virtual void QUEST_RestartLevel() {}

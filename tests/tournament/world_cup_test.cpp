@@ -1,0 +1,175 @@
+// A whole tournament driven through its next-step answers with the player's
+// results set by hand: the group phase, the knock-out tree with the player
+// meeting its own group's runner-up, a drawn knock-out match, the losses,
+// the cup won, and the tournament kept in a profile file mid-way.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/singletons.h"
+#include "cardgame/level_manager.h"
+#include "datafile/rcm_file.h"
+#include "platform/system.h"
+#include "profiles/profile.h"
+#include "profiles/profile_manager.h"
+#include "tournament/world_cup.h"
+
+namespace {
+
+enum class Result { Win, Draw, Lose };
+
+class WorldCupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        constructSingletons();
+        platform::seedRandom(5);
+        savedTeams = teamsList;
+        savedTemplates = levelManager->mecze;
+        teamsList.clear();
+        for (int id = 1; id <= 32; ++id) {
+            auto t = std::make_shared<TTeam>();
+            t->id = id;
+            t->name = "Side " + std::to_string(id);
+            t->goalScore = 100;
+            teamsList.push_back(t);
+        }
+        maxGoalScore = 100;
+        minGoalScore = 0;
+        levelManager->mecze.clear();
+        for (int id = 1; id <= 7; ++id) {
+            auto templ = std::make_shared<TMecz>();
+            templ->id = id;
+            for (int n = 1; n <= 2; ++n) {
+                auto level = std::make_shared<TLevelData>();
+                level->id = n;
+                templ->levels.push_back(level);
+            }
+            levelManager->mecze.push_back(templ);
+        }
+        profile = std::make_shared<TProfile>();
+        profile->team = teamsList[6];
+        profileManager->profile = profile;
+        profile->levelId = 0;
+        profile->meczID = 1;
+        profile->worldCup = newWorldCup();
+        cup = profile->worldCup.get();
+        profile->meczLM = levelManager->getMecz(1);
+        profile->mecz = cup->getMecz(1);
+        platform::setDiagnosticsQuiet(true);  // the tournament's trace lines
+    }
+    void TearDown() override {
+        platform::setDiagnosticsQuiet(false);
+        teamsList = savedTeams;
+        levelManager->mecze = savedTemplates;
+        profileManager->profile.reset();
+    }
+
+    // Plays the two layouts of the player's current match to the result and
+    // answers what comes after it. A new tournament starts before layout 1;
+    // after a finished match the next one stands at its layout 1.
+    std::string playMatch(Result result) {
+        if (profile->levelId == 0) {
+            EXPECT_EQ(cup->nextMecz(*profile), "MAIN-GAME");
+        }
+        EXPECT_EQ(profile->levelId, 1);
+        EXPECT_EQ(cup->nextMecz(*profile), "MAIN-GAME");  // layout 1 played
+        EXPECT_EQ(profile->levelId, 2);
+        TMecz& m = *profile->mecz;
+        const bool playerIsA = m.sideA == profile->team;
+        int& mine = playerIsA ? m.wynik1 : m.wynik2;
+        int& theirs = playerIsA ? m.wynik2 : m.wynik1;
+        mine = result == Result::Lose ? 0 : 2;
+        theirs = result == Result::Win ? 0 : 2;
+        return cup->nextMecz(*profile);
+    }
+
+    TeamList savedTeams;
+    std::vector<MeczRef> savedTemplates;
+    std::shared_ptr<TProfile> profile;
+    TWorldCup* cup = nullptr;
+};
+
+TEST_F(WorldCupTest, TheGroupsAreDrawnAroundThePlayerAndEverySideIsUsedOnce) {
+    ASSERT_TRUE(cup->grupaGracza);
+    EXPECT_EQ(cup->grupaGracza->team[0], profile->team);
+    std::vector<int> seen(33, 0);
+    for (const GrupaRef& g : cup->grupa)
+        for (const TeamRef& t : g->team) seen[static_cast<size_t>(t->id)] += 1;
+    for (int id = 1; id <= 32; ++id) EXPECT_EQ(seen[static_cast<size_t>(id)], 1) << id;
+    EXPECT_EQ(cup->liczbaMeczyGrupowych(), 3);
+    EXPECT_EQ(teamsList.size(), 32u);  // the team list stays whole
+}
+
+TEST_F(WorldCupTest, WinningEveryMatchWinsTheCupAgainstTheOwnGroupsRunnerUpFirst) {
+    // The three group opponents are the sides of slots 1, 2 and 3, in order.
+    const TeamRef opponents[3] = {cup->grupaGracza->team[1], cup->grupaGracza->team[2], cup->grupaGracza->team[3]};
+    for (int match = 0; match < 3; ++match) {
+        ASSERT_TRUE(profile->mecz);
+        EXPECT_TRUE(profile->mecz->sideA == opponents[match] || profile->mecz->sideB == opponents[match]) << match;
+        const std::string next = playMatch(Result::Win);
+        EXPECT_EQ(next, match < 2 ? "TABELE" : "FAZA-PUCHAROWA-START") << match;
+    }
+    EXPECT_EQ(profile->team->punkty, 9.0f);
+    EXPECT_EQ(cup->faza, 1);
+    EXPECT_EQ(profile->meczID, 4);
+    const TeamRef runnerUp = cup->getZwyciezca2Grupy(cup->getProfileGroupI());
+    ASSERT_TRUE(profile->mecz);
+    EXPECT_EQ(profile->mecz->sideB, runnerUp);
+    EXPECT_NE(profile->mecz, levelManager->getMecz(4));  // a match of its own, not the template
+    EXPECT_EQ(profile->mecz->levels, levelManager->getMecz(4)->levels);
+
+    EXPECT_EQ(playMatch(Result::Win), "TABELE");
+    EXPECT_EQ(playMatch(Result::Draw), "TABELE");  // the draw decider goes the player's way
+    EXPECT_EQ(profile->meczID, 6);
+    EXPECT_EQ(cup->poziom, 3);
+    EXPECT_EQ(playMatch(Result::Win), "TABELE");
+    EXPECT_EQ(profile->mecz->id, 7);
+    EXPECT_EQ(playMatch(Result::Win), "WIN-ALL");
+}
+
+TEST_F(WorldCupTest, LosingEndsTheTournamentInTheGroupsOrInTheKnockOut) {
+    playMatch(Result::Lose);
+    playMatch(Result::Lose);
+    EXPECT_EQ(playMatch(Result::Lose), "LOSE-THE-WHOLE-GAME");
+    EXPECT_EQ(cup->graczWyszedlZgrupy(), 0);
+    EXPECT_EQ(profile->team->punkty, 0.0f);
+
+    SetUp();  // a new tournament
+    for (int match = 0; match < 3; ++match) playMatch(Result::Win);
+    EXPECT_EQ(playMatch(Result::Lose), "FAZA-PUCHAROWA-LOSE");
+}
+
+TEST_F(WorldCupTest, ATournamentKeptInAProfileFileComesBackAsItWas) {
+    for (int match = 0; match < 3; ++match) playMatch(Result::Win);
+    playMatch(Result::Win);  // into the quarter-finals
+    std::unique_ptr<TRCMFile> file = newRCMFile();
+    cup->save(*file);
+    TRCMFile again;
+    again.loadFromBytes(file->saveText());
+
+    TWorldCup back;
+    back.loadWC(again);
+    EXPECT_EQ(back.faza, 1);
+    EXPECT_EQ(back.poziom, 2);
+    EXPECT_EQ(back.getProfileGroupI(), cup->getProfileGroupI());
+    ASSERT_EQ(back.poziomy.size(), 4u);
+    for (int k = 1; k <= 2; ++k) {
+        for (int n = 0; n < stageMatchCount(k); ++n) {
+            const MeczRef a = cup->getMeczFromPoziom(k, n), b = back.getMeczFromPoziom(k, n);
+            ASSERT_TRUE(a && b);
+            EXPECT_EQ(a->sideA, b->sideA) << k << "/" << n;
+            EXPECT_EQ(a->sideB, b->sideB) << k << "/" << n;
+            EXPECT_EQ(a->wynik1, b->wynik1);
+            EXPECT_EQ(a->wynik2, b->wynik2);
+        }
+    }
+    EXPECT_TRUE(back.getPlayerMecz2(5, *profile));
+    // Written again, it is the same file.
+    std::unique_ptr<TRCMFile> second = newRCMFile();
+    back.save(*second);
+    EXPECT_EQ(second->saveText(), file->saveText());
+}
+
+}  // namespace
