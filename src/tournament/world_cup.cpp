@@ -1,6 +1,7 @@
 #include "tournament/world_cup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/numbers.h"
 #include "app/random.h"
@@ -91,46 +92,51 @@ void TWorldCup::sortujGrupy() {
         if (g) g->posortuj();
 }
 
-void TWorldCup::updatePoziom1() {
-    std::shared_ptr<TPoziom> stage = getPoziom(1);
-    if (!stage) return;
-    const TeamRef mine = playersTeam();
-    std::vector<MeczRef> filled;
-    for (size_t a = 0; a < stage->mecze.size(); ++a) {
-        const TeamRef first = getZwyciezca1Grupy(static_cast<int>(a));
-        const TeamRef second = getZwyciezca2Grupy(static_cast<int>(a));
-        MeczRef m = stage->mecze[a];
-        if (mine && (first == mine || second == mine)) {
-            m = playersKnockOutMatch(4, first, second);
-            meczGracza = m;
-        } else {
-            m->sideA = first;
-            m->sideB = second;
-        }
-        filled.push_back(m);
-    }
-    stage->mecze = filled;
-}
+namespace {
 
-void TWorldCup::updatePoziom(int k, TProfile& profile) {
-    std::shared_ptr<TPoziom> stage = getPoziom(k);
-    if (!stage) return;
-    const TeamRef mine = profile.team;
+// Sets the sides of a stage's matches from the pairs sidesOf(j) gives (j from
+// 0); the player's pairing becomes a match of its own of the template
+// templateId, which is returned (null when the player is not in the stage).
+template <typename Sides>
+MeczRef fillStage(TPoziom& stage, int templateId, const TeamRef& mine, Sides sidesOf) {
+    MeczRef players;
     std::vector<MeczRef> filled;
-    for (size_t j = 1; j <= stage->mecze.size(); ++j) {
-        const TeamRef a = getZwyciezcaPoziomu(k - 1, static_cast<int>(2 * j - 1));
-        const TeamRef b = getZwyciezcaPoziomu(k - 1, static_cast<int>(2 * j));
-        MeczRef m = stage->mecze[j - 1];
+    for (size_t j = 0; j < stage.mecze.size(); ++j) {
+        const auto [a, b] = sidesOf(j);
+        MeczRef m = stage.mecze[j];
         if (mine && (a == mine || b == mine)) {
-            m = playersKnockOutMatch(k + 3, a, b);
-            meczGracza = m;
-        } else {
+            m = playersKnockOutMatch(templateId, a, b);
+            players = m;
+        } else if (m) {
             m->sideA = a;
             m->sideB = b;
         }
         filled.push_back(m);
     }
-    stage->mecze = filled;
+    stage.mecze = filled;
+    return players;
+}
+
+}  // namespace
+
+void TWorldCup::updatePoziom1() {
+    std::shared_ptr<TPoziom> stage = getPoziom(1);
+    if (!stage) return;
+    // The winner and the runner-up of one group meet again.
+    const MeczRef players = fillStage(*stage, 4, playersTeam(), [this](size_t a) {
+        return std::pair{getZwyciezca1Grupy(static_cast<int>(a)), getZwyciezca2Grupy(static_cast<int>(a))};
+    });
+    if (players) meczGracza = players;
+}
+
+void TWorldCup::updatePoziom(int k, TProfile& profile) {
+    std::shared_ptr<TPoziom> stage = getPoziom(k);
+    if (!stage) return;
+    const MeczRef players = fillStage(*stage, k + 3, profile.team, [this, k](size_t j) {
+        const int first = static_cast<int>(2 * j + 1);
+        return std::pair{getZwyciezcaPoziomu(k - 1, first), getZwyciezcaPoziomu(k - 1, first + 1)};
+    });
+    if (players) meczGracza = players;
     profile.mecz = meczGracza;
 }
 

@@ -145,6 +145,46 @@ class Game:
         shutil.rmtree(self.home, ignore_errors=True)
 
 
+def shots_folder(args, name):
+    """The kept screenshots of an end-to-end test: <build>/tests/e2e-shots/<name>."""
+    folder = os.path.abspath(os.path.join(args.tools_dir, "e2e-shots", name))
+    os.makedirs(folder, exist_ok=True)
+    return folder
+
+
+def play_layout(args, display, shots, name, layout, script, goal_score=60, seed=7):
+    """Plays a level file in the layout player with an input script (kept as
+    <shots>/<name>.txt) on a fixed seed and the virtual clock, screenshots
+    going to shots; waits until the layout's result and the match's score are
+    printed and the program has ended. Returns its standard-output lines."""
+    script_path = os.path.join(shots, name + ".txt")
+    with open(script_path, "w") as f:
+        f.write(script)
+    player = os.path.abspath(os.path.join(args.tools_dir, "..", "tools", "playlayout"))
+    game = Game(args, display, command=[player, "--goal-score", str(goal_score), layout], extra_env={
+        "FIELDSTACK_VIRTUAL_CLOCK": "1",
+        "FIELDSTACK_SEED": str(seed),
+        "FIELDSTACK_SCRIPT": script_path,
+        "FIELDSTACK_SCREENSHOT_DIR": shots,
+    })
+    try:
+        game.wait_line("WYNIK : GET-NEXT-LEVEL", 150)
+        game.wait_line("MATCH : ", 10)
+        assert game.wait_exit(15) == 0
+        return list(game.lines)
+    finally:
+        game.cleanup()
+
+
+def assert_drawn(shots, name):
+    """The screenshot exists and shows a picture rather than an empty screen."""
+    path = os.path.join(shots, name + ".png")
+    assert os.path.exists(path), f"no screenshot {name}"
+    mean, colours = picture_stats(path)
+    assert mean > 20 and colours > 2000, f"{name} looks empty ({mean:.1f}, {colours} colours)"
+    return path
+
+
 def picture_stats(path):
     """Mean brightness (0..255) and the number of distinct colours of a PNG."""
     from PIL import Image, ImageStat

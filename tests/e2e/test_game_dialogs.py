@@ -46,41 +46,15 @@ STUCK = """
 
 
 def play(args, display, name, layout, script):
-    shots = os.path.abspath(os.path.join(args.tools_dir, "e2e-shots", "game_dialogs"))
-    os.makedirs(shots, exist_ok=True)
-    script_path = os.path.join(shots, name + ".txt")
-    with open(script_path, "w") as f:
-        f.write(script)
-    player = os.path.abspath(os.path.join(args.tools_dir, "..", "tools", "playlayout"))
-    game = harness.Game(args, display, command=[player, "--goal-score", "60", os.path.join(HERE, "data", layout)],
-                        extra_env={
-                            "FIELDSTACK_VIRTUAL_CLOCK": "1",
-                            "FIELDSTACK_SEED": "7",
-                            "FIELDSTACK_SCRIPT": script_path,
-                            "FIELDSTACK_SCREENSHOT_DIR": shots,
-                        })
-    try:
-        game.wait_line("WYNIK : GET-NEXT-LEVEL", 150)
-        game.wait_line("MATCH : ", 10)
-        assert game.wait_exit(15) == 0
-        return game.lines, shots
-    finally:
-        game.cleanup()
-
-
-def looks_drawn(shots, name):
-    path = os.path.join(shots, name + ".png")
-    assert os.path.exists(path), f"no screenshot {name}"
-    mean, colours = harness.picture_stats(path)
-    assert mean > 20 and colours > 2000, f"{name} looks empty ({mean:.1f}, {colours} colours)"
-    return path
+    shots = harness.shots_folder(args, "game_dialogs")
+    return harness.play_layout(args, display, shots, name, os.path.join(HERE, "data", layout), script), shots
 
 
 def menu_and_summary(args, display):
     lines, shots = play(args, display, "menu-and-summary", "four_kings.lvl", MENU_AND_SUMMARY)
     assert len([l for l in lines if l.startswith("SEQ COMBO : ")]) == 2, "both pairs made after resuming"
     for name in ("menu", "resumed", "summary"):
-        looks_drawn(shots, name)
+        harness.assert_drawn(shots, name)
     # The menu darkens the table behind it; resumed, the table is bright again.
     menu_mean, _ = harness.picture_stats(os.path.join(shots, "menu.png"))
     resumed_mean, _ = harness.picture_stats(os.path.join(shots, "resumed.png"))
@@ -93,7 +67,7 @@ def stuck_table(args, display):
     assert any(l == "ZWROCONO : END" for l in lines), "the decision was not answered with END"
     assert not any(l.startswith("SEQ COMBO : ") for l in lines), "no pair was possible"
     for name in ("decision", "stuck-summary"):
-        looks_drawn(shots, name)
+        harness.assert_drawn(shots, name)
 
 
 # Where the decision's "end" button stands (its GUI file).

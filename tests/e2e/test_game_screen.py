@@ -36,35 +36,16 @@ SCRIPT = """
 
 
 def play_four_kings(args, display):
-    shots = os.path.abspath(os.path.join(args.tools_dir, "e2e-shots", "game_screen"))
-    os.makedirs(shots, exist_ok=True)
-    script = os.path.join(shots, "script.txt")
-    with open(script, "w") as f:
-        f.write(SCRIPT)
-    player = os.path.abspath(os.path.join(args.tools_dir, "..", "tools", "playlayout"))
-    game = harness.Game(args, display, command=[player, "--goal-score", "60", LAYOUT], extra_env={
-        "FIELDSTACK_VIRTUAL_CLOCK": "1",
-        "FIELDSTACK_SEED": "7",
-        "FIELDSTACK_SCRIPT": script,
-        "FIELDSTACK_SCREENSHOT_DIR": shots,
-    })
-    try:
-        game.wait_line("WYNIK : GET-NEXT-LEVEL", 150)
-        game.wait_line("MATCH : ", 10)
-        assert game.wait_exit(15) == 0
-        pairs = [l for l in game.lines if l.startswith("SEQ COMBO : ")]
-        assert len(pairs) == 2, f"two pairs expected, saw {len(pairs)}"
-        match = next(l for l in game.lines if l.startswith("MATCH : "))
-        score = match.split()[3]  # "FST g1:g2 OPP ..."
-        home, away = (int(v) for v in score.split(":"))
-        assert home >= 1 and away == 0, f"no goal for the player: {match}"
-        for name in ("spin-in", "first-pair", "table-cleared", "goals"):
-            path = os.path.join(shots, name + ".png")
-            assert os.path.exists(path), f"no screenshot {name}"
-            mean, colours = harness.picture_stats(path)
-            assert mean > 20 and colours > 2000, f"{name} looks empty ({mean:.1f}, {colours} colours)"
-    finally:
-        game.cleanup()
+    shots = harness.shots_folder(args, "game_screen")
+    lines = harness.play_layout(args, display, shots, "script", LAYOUT, SCRIPT)
+    pairs = [l for l in lines if l.startswith("SEQ COMBO : ")]
+    assert len(pairs) == 2, f"two pairs expected, saw {len(pairs)}"
+    match = next(l for l in lines if l.startswith("MATCH : "))
+    score = match.split()[3]  # "FST g1:g2 OPP ..."
+    home, away = (int(v) for v in score.split(":"))
+    assert home >= 1 and away == 0, f"no goal for the player: {match}"
+    for name in ("spin-in", "first-pair", "table-cleared", "goals"):
+        harness.assert_drawn(shots, name)
 
 
 if __name__ == "__main__":

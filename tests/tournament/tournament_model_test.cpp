@@ -18,46 +18,16 @@
 #include "tournament/grupa.h"
 #include "tournament/mecz.h"
 #include "tournament/team.h"
+#include "tournament/tournament_test_support.h"
 
 namespace {
 
-class TournamentModelTest : public ::testing::Test {
+class TournamentModelTest : public tournamenttest::TournamentTest {
 protected:
+    // Side n attacks with 100 n: side 32 is by far the strongest.
     void SetUp() override {
-        constructSingletons();
-        platform::seedRandom(11);
-        savedTeams = teamsList;
-        savedTemplates = levelManager->mecze;
-        teamsList.clear();
-        for (int id = 1; id <= 32; ++id) {
-            auto t = std::make_shared<TTeam>();
-            t->id = id;
-            t->name = "Side " + std::to_string(id);
-            t->goalScore = 100 * id;
-            teamsList.push_back(t);
-        }
-        levelManager->mecze.clear();
-        for (int id = 1; id <= 7; ++id) {
-            auto templ = std::make_shared<TMecz>();
-            templ->id = id;
-            auto level = std::make_shared<TLevelData>();
-            level->id = 1;
-            level->url = "data/levels/m" + std::to_string(id) + ".lvl";
-            templ->levels.push_back(level);
-            levelManager->mecze.push_back(templ);
-        }
-        profile = std::make_shared<TProfile>();
-        profile->team = teamsList[4];
-        profileManager->profile = profile;
+        setUpTournament(11, 1, 5, [](int id) { return 100 * id; });
     }
-    void TearDown() override {
-        teamsList = savedTeams;
-        levelManager->mecze = savedTemplates;
-        profileManager->profile.reset();
-    }
-    TeamList savedTeams;
-    std::vector<MeczRef> savedTemplates;
-    std::shared_ptr<TProfile> profile;
 };
 
 TEST_F(TournamentModelTest, TableIsOrderedByPointsAloneAndLevelSidesKeepTheirOrder) {

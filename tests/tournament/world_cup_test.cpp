@@ -14,43 +14,21 @@
 #include "platform/system.h"
 #include "profiles/profile.h"
 #include "profiles/profile_manager.h"
+#include "tournament/tournament_test_support.h"
 #include "tournament/world_cup.h"
 
 namespace {
 
 enum class Result { Win, Draw, Lose };
 
-class WorldCupTest : public ::testing::Test {
+class WorldCupTest : public tournamenttest::TournamentTest {
 protected:
+    // Even sides, two layouts a match; the player plays side 7 from the
+    // first layout of a new tournament.
     void SetUp() override {
-        constructSingletons();
-        platform::seedRandom(5);
-        savedTeams = teamsList;
-        savedTemplates = levelManager->mecze;
-        teamsList.clear();
-        for (int id = 1; id <= 32; ++id) {
-            auto t = std::make_shared<TTeam>();
-            t->id = id;
-            t->name = "Side " + std::to_string(id);
-            t->goalScore = 100;
-            teamsList.push_back(t);
-        }
+        setUpTournament(5, 2, 7, [](int) { return 100; });
         maxGoalScore = 100;
         minGoalScore = 0;
-        levelManager->mecze.clear();
-        for (int id = 1; id <= 7; ++id) {
-            auto templ = std::make_shared<TMecz>();
-            templ->id = id;
-            for (int n = 1; n <= 2; ++n) {
-                auto level = std::make_shared<TLevelData>();
-                level->id = n;
-                templ->levels.push_back(level);
-            }
-            levelManager->mecze.push_back(templ);
-        }
-        profile = std::make_shared<TProfile>();
-        profile->team = teamsList[6];
-        profileManager->profile = profile;
         profile->levelId = 0;
         profile->meczID = 1;
         profile->worldCup = newWorldCup();
@@ -61,9 +39,7 @@ protected:
     }
     void TearDown() override {
         platform::setDiagnosticsQuiet(false);
-        teamsList = savedTeams;
-        levelManager->mecze = savedTemplates;
-        profileManager->profile.reset();
+        TournamentTest::TearDown();
     }
 
     // Plays the two layouts of the player's current match to the result and
@@ -85,9 +61,6 @@ protected:
         return cup->nextMecz(*profile);
     }
 
-    TeamList savedTeams;
-    std::vector<MeczRef> savedTemplates;
-    std::shared_ptr<TProfile> profile;
     TWorldCup* cup = nullptr;
 };
 
