@@ -28,6 +28,8 @@ class TTrialProfile : public TProfile {
 public:
     bool knockOut = false;
     bool knockOutPhase() const override { return knockOut; }
+    // A trial leaves the player's real profiles alone.
+    bool keptOnDisk() const override { return false; }
 };
 
 struct TrialMatch {

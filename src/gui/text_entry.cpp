@@ -9,33 +9,12 @@
 #include "platform/system.h"
 #include "platform/utf8.h"
 
-namespace {
-
-void appendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 bool isTypedCharacter(int code) {
-    if (code < 32 || code == 127) return false;
+    // Control characters (C0, DEL and C1) never become part of a text.
+    if (code < 32 || code == 127 || (code >= 128 && code <= 159)) return false;
     if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
     return true;
 }
-
-}  // namespace
 
 int characterCount(const std::string& text) {
     int n = 0;
@@ -51,7 +30,7 @@ void TTextEntry::takeCharacter(int code) {
     } else if (code == platform::KEY_ENTER) {
         _clicked = 1;
     } else if (isTypedCharacter(code) && characterCount(_txt) < _maxZnakow) {
-        appendUtf8(_txt, static_cast<uint32_t>(code));
+        platform::detail::appendUtf8(_txt, static_cast<uint32_t>(code));
     }
 }
 

@@ -51,6 +51,8 @@ public:
 
 // Number of UTF-8 characters of a text.
 int characterCount(const std::string& text);
+// Whether a typed code point is a printable character a text may hold.
+bool isTypedCharacter(int code);
 
 // An entry box at (x, y), width wide and one text line high in its font, taking
 // up to maxChars characters. No colour (or a red below 0) draws white.

@@ -3,6 +3,8 @@
 // writer every saved file goes through.
 #include "platform/files.h"
 
+#include "platform/utf8.h"
+
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -18,27 +20,11 @@
 namespace platform {
 namespace {
 
+using detail::appendUtf8;
+
 constexpr uint32_t kReplacement = 0xFFFD;
 
 std::string errnoText(int err) { return std::generic_category().message(err); }
-
-void appendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
 
 // Reads one code point of UTF-8 at i and advances i. A malformed sequence
 // gives U+FFFD and consumes only its longest valid-looking start, so the byte
@@ -166,6 +152,11 @@ PathKind pathKind(const std::string& path) {
     struct stat st;
     if (path.empty() || ::stat(path.c_str(), &st) != 0) return PathKind::NONE;
     return S_ISDIR(st.st_mode) ? PathKind::FOLDER : PathKind::FILE;
+}
+
+bool removeFile(const std::string& path) {
+    if (pathKind(path) != PathKind::FILE) return pathKind(path) == PathKind::NONE;
+    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
 bool createFolder(const std::string& path) {

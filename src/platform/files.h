@@ -26,6 +26,8 @@ enum class PathKind { NONE = 0, FILE = 1, FOLDER = 2 };
 PathKind pathKind(const std::string& path);
 // Creates one folder (parents are not created). False on failure.
 bool createFolder(const std::string& path);
+// Removes one file (never a folder). True when no file is left at path.
+bool removeFile(const std::string& path);
 std::string currentFolder();
 bool changeFolder(const std::string& path);
 // Absolute form of a path (relative paths are taken from the working folder);

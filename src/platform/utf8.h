@@ -1,4 +1,4 @@
-// Decoding UTF-8 text one code point at a time. Bytes that do not form a
+// Decoding UTF-8 text one code point at a time, and encoding one. Bytes that do not form a
 // valid sequence are taken as Latin-1 characters, so any text decodes.
 #pragma once
 
@@ -51,6 +51,25 @@ inline bool nextCodePoint(const std::string& text, size_t& i, uint32_t& cp) {
     cp = value;
     i += static_cast<size_t>(extra) + 1;
     return true;
+}
+
+// Appends the UTF-8 form of code point cp.
+inline void appendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
 }
 
 }  // namespace platform::detail

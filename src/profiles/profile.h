@@ -4,27 +4,33 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cardgame/card.h"
 #include "gui/dim.h"
+#include "profiles/profile_data.h"
 
 class TLevel;
 class TMecz;
 class TTeam;
+class TRCMFile;
 class TWorldCup;
 
-class TProfile {
+class TProfile : public TProfileData {
 public:
-    virtual ~TProfile() = default;
-
-    std::string name;
     std::shared_ptr<TLevel> questLevel;  // the layout in progress
+    std::shared_ptr<TLevel> freePlayLevel;  // kept for the file's shape; never played
+    int tutorialOn = 1;                  // tips are shown while set
     std::shared_ptr<TMecz> mecz;         // the current match
     std::shared_ptr<TMecz> meczLM;       // the template of the current group match
     std::shared_ptr<TWorldCup> worldCup; // the tournament in progress
     std::shared_ptr<TTeam> team;         // the player's side
     int levelId = 0;                     // number of the current layout in its match
     int meczID = 0;                      // number of the player's match in the tournament
+    int punktyMeczu = 0;                 // points of the current match, as saved
+    // Ids of the tutorial tips already shown, in the order they were; ids the
+    // tutorial does not know are kept, so they come back on the next save.
+    std::vector<std::string> lekcjeTutoriala;
     CardList specCards;                  // the hand of wild cards, by rank
     // Assists left; a counter read from anywhere is taken as at least 0.
     int CReshuffle = 1, CRestore = 1, CUndo = 1, CRetry = 1;
@@ -36,10 +42,36 @@ public:
     // tournament in progress it is the group phase.
     virtual bool knockOutPhase() const;
 
-    virtual void QUEST_startNew() {}
-    virtual void QUEST_RestartLevel() {}
-    // The next step of the tournament; without one, back to the main menu.
-    virtual std::string setNextLevel() { return "MAIN-MENU"; }
+    // --- the profile's files ---
+    // Whether this profile belongs on disk (a developer's trial match does not).
+    virtual bool keptOnDisk() const { return true; }
+    // Writes "questlevel.lvl" (when there is a layout) and then "profile.dat"
+    // into the profile's folder, each atomically. False, with a report, when a
+    // file could not be written.
+    virtual bool save();
+    virtual void _saveProfileStandards(TRCMFile& file);
+    virtual bool _saveProfileLevel(TRCMFile& file);
+    virtual void _saveProfileWildCards(TRCMFile& file);
+    virtual void _saveProfileWorldCup(TRCMFile& file);
+    virtual void _saveProfileTutorial(TRCMFile& file);
+
+    // --- the tournament ---
+    virtual int canResumeQuest() const { return questLevel ? 1 : 0; }
+    // A new tournament for the side in `team` (chosen before).
+    virtual void QUEST_startNew();
+    // The current layout of the current match, built afresh.
+    virtual void QUEST_RestartLevel();
+    // The next step of the tournament after a finished layout: the next
+    // screen's id. Without a tournament, back to the main menu.
+    virtual std::string setNextLevel();
+    virtual int checkWorldCupData() const { return 0; }
+    // Loads layout levelId of the current match, prepares it against the
+    // opponent and hands it to the card game; false when the match has no
+    // such layout.
+    bool startCurrentLayout();
+    // Drops the tournament and the layout in progress (name, counters, wild
+    // cards and tutorial record stay).
+    void dropTournament();
 
     // --- the wild-card hand ---
     // The hand's card of rank n, or null.
@@ -60,5 +92,10 @@ public:
     virtual void setWildCardsPosition();
 };
 
+using ProfileRef = std::shared_ptr<TProfile>;
+
 // The current profile, or null.
 TProfile* currentProfile();
+
+// The profile saved at the entry's url, or null when no file is there.
+ProfileRef loadProfile(const TProfileData& entry);

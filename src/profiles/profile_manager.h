@@ -1,16 +1,87 @@
-// The list of profiles and the current one.
+// The list of profiles and the current one, the list file, and the dialog in
+// which the player picks, creates, renames and deletes profiles. The dialog
+// edits a working copy of the list; only OK makes it the list. Nothing ever
+// deletes a profile's folder.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/ekran.h"
+#include "platform/font.h"
+#include "platform/image.h"
 #include "profiles/profile.h"
 
 class TProfileManager : public TEkran {
 public:
-    std::shared_ptr<TProfile> profile;  // the current profile (null when none)
+    static constexpr int kMostProfiles = 7;
+    static constexpr int kRowsShown = 10;
 
-    // Writes every profile; the dispatcher calls it at each screen change.
-    virtual void save() {}
-    virtual void loadProfiles() {}
+    ProfileRef profile;                        // the current profile (null when none)
+    std::vector<ProfileDataRef> profiles;      // the list as saved
+    platform::ImageRef img;                    // the dialog's panel
+    ProfileDataRef _profile;                   // while the dialog runs: the entry picked as current
+    std::vector<ProfileDataRef> _profilesList; // while the dialog runs: the working list
+    int toExit = 0;
+    int startN = 0;                            // first list row shown
+    platform::FontRef ProfileFont;
+    ProfileDataRef clicked;                    // the entry last clicked
+    ProfileDataRef over;                       // the entry under the mouse this frame
+    ProfileDataRef renaming;                   // the entry whose new name is being typed
+    bool inDialog = false;                     // while the dialog runs
+
+    void setup() override;
+    void draw() override;
+    void update() override;
+
+    // Asks for a name until the player gives one (the main menu calls it
+    // while there is no profile).
+    virtual void createNewProfile();
+    // Writes the list file and then the current profile. False, reported,
+    // when a file could not be written.
+    virtual bool save();
+    virtual void loadProfiles();
+    virtual ProfileDataRef getProfileData(const std::string& id) const;
+    // The names a new or renamed profile may not take: the dialog's working
+    // list while it runs (without the entry being renamed), else the list.
+    std::vector<std::string> takenNames() const;
+
+    // --- the dialog ---
+    virtual std::string mainLoop();
+    virtual void prepare();
+    virtual void _prepareProfiles();
+    virtual void _prepareSelf();
+    virtual void _drawBack();
+    virtual void _drawProfiles();
+    virtual void _drawProfile(const ProfileDataRef& entry, int x, int y);
+    virtual void _updateBack();
+    virtual void _updateProfiles();
+    virtual void _controlGUI();
+    virtual void _controlKEYBOARD();
+    virtual void UP();
+    virtual void DOWN();
+    virtual void goNEW();
+    virtual void goRENAME();
+    virtual void goDELETE();
+    virtual void goOK();
+    virtual void goCANCEL();
+    virtual void getAktProfile();
+    virtual void findAktProfile();
+
+private:
+    // Makes the profile saved for entry current (none when its file is gone).
+    void makeCurrent(const ProfileDataRef& entry);
 };
+
+// The colour of a list row: the picked profile yellow, the clicked one green,
+// the one under the mouse light grey, combinations darker or red.
+struct RowColour {
+    int r, g, b;
+};
+RowColour profileRowColour(bool picked, bool overRow, bool clickedRow);
+
+// Copies a profile's files from its folder to the folder of newName, with the
+// name inside changed (a profile renamed while another one is current keeps
+// its tournament under its new name). False, reported, on failure.
+bool moveProfileFiles(const TProfileData& entry, const std::string& newName);

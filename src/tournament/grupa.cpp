@@ -84,8 +84,13 @@ void TGrupa::Load(const TRCMFile& file, int g) {
     mecze = std::vector<MeczRef>();
     for (int m = 1; m <= 6; ++m) {
         const int id = floatToInt(file.getFloat(groupKey(g) + "::mecz" + std::to_string(m) + "::id"));
-        MeczRef match = levelManager ? levelManager->getMecz(id) : nullptr;
-        if (!match) match = std::make_shared<TMecz>();
+        // A match of its own: the template is shared by every profile read
+        // in this run, so only its layouts are taken.
+        auto match = std::make_shared<TMecz>();
+        if (MeczRef templ = levelManager ? levelManager->getMecz(id) : nullptr) {
+            match->name = templ->name;
+            match->levels = templ->levels;
+        }
         match->Load(file, g, m);
         mecze.push_back(match);
     }

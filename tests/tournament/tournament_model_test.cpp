@@ -131,8 +131,13 @@ TEST_F(TournamentModelTest, GroupsAndStagesRoundTripThroughAProfileFile) {
     EXPECT_EQ(back.team[1]->punkty, 4.0f);
     EXPECT_EQ(back.team[1]->bramki2, 2);
     ASSERT_EQ(back.mecze.size(), 6u);
-    EXPECT_EQ(back.mecze[0], levelManager->getMecz(1));  // the player's match is the template itself
+    // The player's match is a match of its own on the template's layouts;
+    // the template, shared by every profile, is left as it was.
+    EXPECT_NE(back.mecze[0], levelManager->getMecz(1));
+    EXPECT_EQ(back.mecze[0]->id, 1);
+    EXPECT_EQ(back.mecze[0]->levels, levelManager->getMecz(1)->levels);
     EXPECT_EQ(back.mecze[0]->allScore, 777);
+    EXPECT_EQ(levelManager->getMecz(1)->allScore, 0);
     EXPECT_EQ(back.mecze[1]->wynik1, 3);
     EXPECT_EQ(back.mecze[1]->sideA, g->mecze[1]->sideA);
 

@@ -46,7 +46,9 @@ protected:
             for (int n = 1; n <= layouts; ++n) {
                 auto level = std::make_shared<TLevelData>();
                 level->id = n;
-                level->url = "data/levels/m" + std::to_string(id) + "-" + std::to_string(n) + ".lvl";
+                // Named as the shipped layouts, so a test in the game folder reads real ones.
+                level->url = std::string("data/levels/") + (id <= 3 ? "g" : "ko") + std::to_string(id) + "-" +
+                             std::to_string(n) + ".lvl";
                 templ->levels.push_back(level);
             }
             levelManager->mecze.push_back(templ);

@@ -1,0 +1,251 @@
+#include "profiles/profile_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+
+#include "app/paths.h"
+#include "app/singletons.h"
+#include "app/test_home.h"
+#include "datafile/rcm_file.h"
+#include "menus/pop_up.h"
+#include "platform/input.h"
+#include "gui/text_entry.h"
+#include "profiles/enter_text.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+// The name entry answering from a list instead of the keyboard.
+class ScriptedEntry : public TEnterText {
+public:
+    std::deque<std::string> answers;
+    std::string lastStart;
+    std::string mainloop(TEkran*, const std::string&, const std::string& start, int) override {
+        lastStart = start;
+        std::string a = answers.empty() ? "//" : answers.front();
+        if (!answers.empty()) answers.pop_front();
+        return a;
+    }
+};
+
+class YesPopUp : public TPopUp {
+public:
+    int mainLoop(const std::string&, TEkran*, int) override { return 1; }
+};
+
+class ProfileManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        constructSingletons();
+        ASSERT_TRUE(setupUserFolders());
+        Paths::getPaths();
+        savedEntry = enterText;
+        savedPopUp = popUp;
+        enterText = &entry;
+        popUp = &yes;
+        manager.profile = nullptr;
+        savedManager = profileManager;
+        profileManager = &manager;
+    }
+    void TearDown() override {
+        enterText = savedEntry;
+        popUp = savedPopUp;
+        profileManager = savedManager;
+    }
+    // The manager with Bob, Ann and Cy listed and Bob current, as after a
+    // restart.
+    void threeProfiles() {
+        for (const char* name : {"Bob", "Ann", "Cy"}) {
+            entry.answers = {name};
+            manager.createNewProfile();
+        }
+        entry.answers.clear();
+        manager.profile = nullptr;
+        TRCMFile list;
+        list.Load(profilesListFile);
+        list.setString("Profiles::ActProfile", "66-79-66-");
+        ASSERT_EQ(list.save(profilesListFile), 0);
+        manager.loadProfiles();
+        ASSERT_TRUE(manager.profile);
+        manager.prepare();
+    }
+    std::string listText() const { return ScratchFolder::read(profilesListFile); }
+    ProfileDataRef working(const std::string& name) {
+        for (const ProfileDataRef& e : manager._profilesList)
+            if (e->name == name) return e;
+        return nullptr;
+    }
+
+    TempHome home;
+    ScriptedEntry entry;
+    YesPopUp yes;
+    TProfileManager manager;
+    TEnterText* savedEntry = nullptr;
+    TPopUp* savedPopUp = nullptr;
+    TProfileManager* savedManager = nullptr;
+};
+
+TEST_F(ProfileManagerTest, FirstStartCreatesTheListAndANamedProfileFolder) {
+    manager.loadProfiles();
+    EXPECT_FALSE(manager.profile);
+    auto list = loadRCMFile(profilesListFile);
+    EXPECT_EQ(list->getString("Profiles::ActProfile"), "NULL");
+
+    entry.answers = {"Bob"};
+    manager.createNewProfile();
+    ASSERT_TRUE(manager.profile);
+    EXPECT_TRUE(std::filesystem::exists(profilesFolder + "66-79-66-/profile.dat"));
+    list = loadRCMFile(profilesListFile);
+    EXPECT_EQ(list->getString("Profiles::ActProfile"), "66-79-66-");
+    EXPECT_EQ(list->getString("Profiles::Profile1", 0), "Bob");
+    EXPECT_EQ(list->getString("Profiles::Profile1", 1), "66-79-66-");
+
+    entry.answers = {"//"};  // Escape: nothing changes, the menu asks again
+    manager.profile = nullptr;
+    manager.createNewProfile();
+    EXPECT_FALSE(manager.profile);
+}
+
+TEST_F(ProfileManagerTest, AHostileListKeepsOnlyEntriesThatNameAFolderOfTheirOwn) {
+    ScratchFolder::read(profilesListFile);
+    {
+        TRCMFile list;
+        list.setFloat("Profiles::i", 4.0f);
+        list.setString("Profiles::ActProfile", "../../x");
+        list.setString("Profiles::Profile1", "Bob", 0);
+        list.setString("Profiles::Profile1", "../../etc", 1);  // recomputed from the name
+        list.setString("Profiles::Profile2", "", 0);           // no name: skipped
+        list.setString("Profiles::Profile2", "65-", 1);
+        list.setString("Profiles::Profile3", std::string(300, 'A'), 0);  // id far too long: skipped
+        list.setString("Profiles::Profile4", "Ann", 0);
+        list.setString("Profiles::Profile4", "65-78-78-", 1);
+        ASSERT_EQ(list.save(profilesListFile), 0);
+    }
+    testing::internal::CaptureStdout();
+    manager.loadProfiles();
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(manager.profiles.size(), 2u);
+    EXPECT_EQ(manager.profiles[0]->url, profilesFolder + "66-79-66-/profile.dat");
+    EXPECT_EQ(manager.profiles[1]->name, "Ann");
+    EXPECT_FALSE(manager.profile);
+    EXPECT_FALSE(std::filesystem::exists(profilesFolder + "../../etc"));
+}
+
+TEST_F(ProfileManagerTest, NewThenCancelKeepsTheNewProfileListed) {
+    threeProfiles();
+    entry.answers = {"Dee"};
+    manager.goNEW();
+    EXPECT_EQ(manager.profile->name, "Dee");
+    manager.goCANCEL();
+    manager.save();
+    manager.profile = nullptr;
+    manager.loadProfiles();
+    ASSERT_TRUE(manager.profile);
+    EXPECT_EQ(manager.profile->name, "Dee");
+    EXPECT_EQ(manager.profiles.size(), 4u);
+}
+
+TEST_F(ProfileManagerTest, RenamingMovesTheFilesAndKeepsTheOldFolder) {
+    threeProfiles();
+    // The current profile: written into its new folder at once.
+    manager.clicked = working("Bob");
+    entry.answers = {"Bea"};
+    testing::internal::CaptureStdout();
+    manager.goRENAME();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(entry.lastStart, "Bob");
+    EXPECT_EQ(manager.profile->name, "Bea");
+    EXPECT_TRUE(std::filesystem::exists(profilesFolder + "66-69-65-/profile.dat"));
+    EXPECT_TRUE(std::filesystem::exists(profilesFolder + "66-79-66-/profile.dat"));
+
+    // Neither current nor picked: its file goes along under the new name.
+    manager.clicked = working("Cy");
+    entry.answers = {"Cid"};
+    manager.goRENAME();
+    manager.goOK();
+    auto moved = loadRCMFile(profilesFolder + profileId("Cid") + "/profile.dat");
+    EXPECT_EQ(moved->getString("profile::name"), "Cid");
+    manager.loadProfiles();
+    ASSERT_EQ(manager.profiles.size(), 3u);
+    EXPECT_EQ(manager.profiles[2]->name, "Cid");
+    EXPECT_TRUE(loadProfile(*manager.profiles[2]));
+}
+
+TEST_F(ProfileManagerTest, TheNameCheckUsesTheWorkingListWithoutTheEntryRenamed) {
+    threeProfiles();
+    manager.inDialog = true;
+    manager.clicked = working("Cy");
+    manager.goDELETE();  // gone from the working list only
+    manager.renaming = working("Ann");
+    EXPECT_EQ(manager.takenNames(), std::vector<std::string>{"Bob"});
+
+    TEnterText check;
+    check.prepare(nullptr, "", "Ann", 1);
+    struct Case {
+        const char* typed;
+        int taken;
+    } cases[] = {{"aNN", 0}, {"BOB", 1}, {"bob", 1}, {"Cy", 0}, {"Zed", 0}};
+    for (const Case& c : cases) {
+        check.entry = c.typed;
+        EXPECT_EQ(check.checkEntry(), c.taken) << c.typed;
+    }
+    manager.inDialog = false;
+}
+
+TEST_F(ProfileManagerTest, DeletingThePickedProfileMakesTheFirstCurrentAndDeletesNoFile) {
+    threeProfiles();
+    manager.clicked = working("Bob");
+    manager.goDELETE();
+    ASSERT_TRUE(manager.profile);
+    EXPECT_EQ(manager.profile->name, "Ann");
+    EXPECT_EQ(manager.clicked, manager._profile);
+    manager.goCANCEL();  // the change of profile stays
+    EXPECT_EQ(manager.profile->name, "Ann");
+    EXPECT_TRUE(std::filesystem::exists(profilesFolder + "66-79-66-/profile.dat"));
+
+    manager.clicked = working("Cy");  // not the picked one: only the list changes
+    manager.goDELETE();
+    EXPECT_EQ(manager.profile->name, "Ann");
+    EXPECT_FALSE(manager.clicked);
+    EXPECT_EQ(manager._profilesList.size(), 1u);
+}
+
+TEST(EnterTextTest, OnlyPrintableAllowedCharactersUpToFifteen) {
+    TEnterText e;
+    for (const char* c : {"\"", "{", "}", "(", ")", "[", "]", "+", "-", "=", " ", "*", "!", "@", "#",
+                          "$", "%", "^", "&", "\\", "/", "?", "<", ">", ".", ",", ":", ";", "'"})
+        e.forbiddenChars.push_back(c);
+    for (int code : {32, 45, 46, 127, 0x85, 0x9F, 7, 0xD800}) e.takeCharacter(code);
+    EXPECT_EQ(e.entry, "");
+    for (int code : {90, 111, 0xEB, 0x141}) e.takeCharacter(code);
+    EXPECT_EQ(e.entry, "Zo\xC3\xAB\xC5\x81");
+    e.takeCharacter(platform::KEY_BACKSPACE);
+    EXPECT_EQ(e.entry, "Zo\xC3\xAB");
+    for (int i = 0; i < 20; ++i) e.takeCharacter('a');
+    EXPECT_EQ(characterCount(e.entry), 15);
+    e.entry.clear();
+    e.takeCharacter(platform::KEY_BACKSPACE);
+    EXPECT_EQ(e.entry, "");
+    e.takeCharacter(platform::KEY_ESCAPE);
+    EXPECT_EQ(e.entry, "//");
+}
+
+TEST(ProfileRowColourTest, PickedBeatsOverBeatsClicked) {
+    struct Case {
+        bool picked, over, clicked;
+        int r, g, b;
+    } cases[] = {
+        {true, true, true, 200, 200, 0},  {true, false, false, 255, 255, 0}, {false, true, true, 255, 0, 0},
+        {false, true, false, 200, 200, 200}, {false, false, true, 0, 255, 0}, {false, false, false, 255, 255, 255},
+    };
+    for (const Case& c : cases) {
+        const RowColour got = profileRowColour(c.picked, c.over, c.clicked);
+        EXPECT_EQ(got.r, c.r);
+        EXPECT_EQ(got.g, c.g);
+        EXPECT_EQ(got.b, c.b);
+    }
+}
+
+}  // namespace
