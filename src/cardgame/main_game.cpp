@@ -48,6 +48,7 @@ void TMainGame::newGame() {
     erasedCards.clear();
     backCards.clear();
     zapis.clear();
+    movesMade = movesSaved = 0;
 }
 
 void TMainGame::setLevel(const std::shared_ptr<TLevel>& newLevel, const std::shared_ptr<TMecz>& newMecz) {

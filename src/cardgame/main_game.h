@@ -90,6 +90,10 @@ public:
     int allreadyWin = 0;
     int testing = 0;
     int toExit = 0;
+    // Moves made in this layout, and how many of them the profile on disk
+    // holds: the layout is saved again once the table settles after a move,
+    // so quitting at any moment loses at most the move in progress.
+    int movesMade = 0, movesSaved = 0;
 
     // Rules of play.
     CardRef over, picked, specOver, specClicked, lastOver, lastSpecOver;
@@ -281,6 +285,9 @@ public:
 
     // --- undo ---
     virtual void zdarzenie(const std::shared_ptr<TZdarzenie>& record);
+    // Saves the profile when a move was made since the last save and nothing
+    // on the table is still on its way (cards, points, bonuses).
+    virtual void _autosaveWhenSettled();
     virtual void cofnij();
 
     // Whether the developer switch file is in the working folder.

@@ -10,7 +10,9 @@
 #include "app/singletons.h"
 #include "cardgame/level.h"
 #include "cardgame/main_game.h"
+
 #include "effects/captions.h"
+#include "effects/emitter.h"
 #include "menus/win_screen.h"
 #include "platform/files.h"
 #include "platform/input.h"
@@ -51,6 +53,7 @@ std::string TMainGame::mainLoop(int mode) {
                 _controlGUI();
                 _controlKEYBOARD();
             }
+            _autosaveWhenSettled();
         },
         [this] {
             if (fadeOutComplete()) toExit = 1;
@@ -61,6 +64,27 @@ std::string TMainGame::mainLoop(int mode) {
     if (wynik == "MAIN-MENU") finalizeLevel();
     if (profileManager) profileManager->save();
     return wynik;
+}
+
+namespace {
+
+// At rest, or at the end of its way off the table or onto the pile.
+bool cardSettled(const CardRef& c) {
+    if (!c || c->state.empty() || c->state == "NORMAL" || c->state == "LIE") return true;
+    const bool leaving = c->state.rfind("ERASE", 0) == 0 || c->state == "DESTROY" || c->state.rfind("FLY-O", 0) == 0;
+    return leaving && c->moveP == 1.0f;
+}
+
+bool allSettled(const CardList& cards) { return std::all_of(cards.begin(), cards.end(), cardSettled); }
+
+}  // namespace
+
+void TMainGame::_autosaveWhenSettled() {
+    if (movesMade == movesSaved || state != "GAME" || !level || !profileManager) return;
+    if (!bowsList.empty() || !emitterList.empty()) return;
+    if (!allSettled(level->cards) || !allSettled(erasedCards) || !allSettled(backCards)) return;
+    movesSaved = movesMade;
+    profileManager->save();
 }
 
 void TMainGame::prepare(int mode) {

@@ -215,6 +215,7 @@ void TMainGame::giveDeckCard() {
         if (globalSnd) globalSnd->playRestoreComment(pickedCommentator, 1);
         level->addCardFromDeck();
         profile->CRestore -= 1;
+        ++movesMade;
         playSound("restore");
         return;
     }

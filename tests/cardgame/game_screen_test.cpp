@@ -344,3 +344,47 @@ TEST_F(GameScreenTest, ScoreboardStaysSevenSecondsThenSlidesOut) {
 }
 
 }  // namespace
+
+namespace {
+
+class CountingManager : public TProfileManager {
+public:
+    int saves = 0;
+    bool save() override {
+        ++saves;
+        return true;
+    }
+};
+
+TEST_F(GameScreenTest, AMoveIsSavedOnceWhenEverythingItSentHasLanded) {
+    auto [a, b] = pairAt(9, 200.0f);
+    pairAt(5, 450.0f);
+    profile->levelId = 2;
+    mainGame->prepare(0);
+    ASSERT_TRUE(runUntilState("GAME"));
+    CountingManager counting;
+    counting.profile = profileManager->profile;
+    TProfileManager* real = profileManager;
+    profileManager = &counting;
+
+    mainGame->_autosaveWhenSettled();
+    EXPECT_EQ(counting.saves, 0);  // nothing done yet
+    mainGame->clickCard(a);
+    mainGame->clickCard(b);
+    int framesToSave = 0;
+    for (int i = 0; i < 600 && counting.saves == 0; ++i, ++framesToSave) {
+        frame();
+        mainGame->_autosaveWhenSettled();
+    }
+    EXPECT_EQ(counting.saves, 1);
+    EXPECT_GT(framesToSave, 10);  // not while the pair and its points were on their way
+    EXPECT_TRUE(mainGame->bowsList.empty());
+    for (int i = 0; i < 60; ++i) {
+        frame();
+        mainGame->_autosaveWhenSettled();
+    }
+    EXPECT_EQ(counting.saves, 1);
+    profileManager = real;
+}
+
+}  // namespace
