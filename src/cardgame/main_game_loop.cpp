@@ -84,7 +84,7 @@ void TMainGame::_autosaveWhenSettled() {
     if (!bowsList.empty() || !emitterList.empty()) return;
     if (!allSettled(level->cards) || !allSettled(erasedCards) || !allSettled(backCards)) return;
     movesSaved = movesMade;
-    profileManager->save();
+    profileManager->saveInBackground();
 }
 
 void TMainGame::prepare(int mode) {

@@ -364,4 +364,16 @@ WriteResult writeTextFile(const std::string& path, const std::string& utf8) {
     return writeFileAtomic(path, encodeText(utf8));
 }
 
+WriteResult writeFiles(const std::vector<FileJob>& jobs) {
+    for (const FileJob& job : jobs) {
+        if (job.remove) {
+            if (!removeFile(job.path)) return {false, "couldn't remove " + job.path};
+            continue;
+        }
+        WriteResult r = writeFileAtomic(job.path, job.bytes);
+        if (!r.ok) return {false, job.path + ": " + r.error};
+    }
+    return {true, ""};
+}
+
 }  // namespace platform

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -68,5 +69,16 @@ struct WriteResult {
 WriteResult writeFileAtomic(const std::string& path, const std::string& bytes);
 // encodeText + writeFileAtomic.
 WriteResult writeTextFile(const std::string& path, const std::string& utf8);
+
+// One step of saving a set of files that belong together: a file written
+// atomically, or (with remove) a file removed.
+struct FileJob {
+    std::string path;
+    std::string bytes;
+    bool remove = false;
+};
+// Carries out the jobs in order and stops at the first failure, whose error
+// names the file.
+WriteResult writeFiles(const std::vector<FileJob>& jobs);
 
 }  // namespace platform

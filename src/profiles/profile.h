@@ -8,6 +8,7 @@
 
 #include "cardgame/card.h"
 #include "gui/dim.h"
+#include "platform/files.h"
 #include "profiles/profile_data.h"
 
 class TLevel;
@@ -49,8 +50,11 @@ public:
     // into the profile's folder, each atomically. False, with a report, when a
     // file could not be written.
     virtual bool save();
+    // The files of a save, in the order they are written: the layout (or
+    // the removal of a stale one), then the profile file.
+    virtual std::vector<platform::FileJob> saveJobs();
     virtual void _saveProfileStandards(TRCMFile& file);
-    virtual bool _saveProfileLevel(TRCMFile& file);
+    virtual void _saveProfileLevel(TRCMFile& file, std::vector<platform::FileJob>& jobs);
     virtual void _saveProfileWildCards(TRCMFile& file);
     virtual void _saveProfileWorldCup(TRCMFile& file);
     virtual void _saveProfileTutorial(TRCMFile& file);
@@ -96,6 +100,10 @@ using ProfileRef = std::shared_ptr<TProfile>;
 
 // The current profile, or null.
 TProfile* currentProfile();
+
+// Writes the files of a save now (after any save still under way in the
+// background); false, with a report, when one failed.
+bool writeSavedFiles(const std::vector<platform::FileJob>& jobs);
 
 // The profile saved at the entry's url, or null when no file is there.
 ProfileRef loadProfile(const TProfileData& entry);

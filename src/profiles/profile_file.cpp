@@ -15,6 +15,7 @@
 #include "cardgame/level_manager.h"
 #include "cardgame/main_game.h"
 #include "datafile/rcm_file.h"
+#include "platform/background_writer.h"
 #include "platform/files.h"
 #include "profiles/profile.h"
 #include "tournament/mecz.h"
@@ -71,15 +72,18 @@ void TProfile::_saveProfileStandards(TRCMFile& f) {
     f.setFloat("Profile::sequenceCard", static_cast<float>(sequenceId));
 }
 
-bool TProfile::_saveProfileLevel(TRCMFile& f) {
+void TProfile::_saveProfileLevel(TRCMFile& f, std::vector<platform::FileJob>& jobs) {
     f.setFloat("Profile::questLevel", questLevel ? 1.0f : 0.0f);
-    if (questLevel) return questLevel->save(layoutPathOf(*this)) == 0;
+    if (questLevel) {
+        auto layout = newRCMFile();
+        questLevel->writeTo(*layout);
+        jobs.push_back({layoutPathOf(*this), platform::encodeText(layout->saveText()), false});
+        return;
+    }
     // No layout: a layout file left from an earlier save would be stale. Only
     // that one name, and only in the profile's own folder, is ever removed.
     const std::string folder = ownFolder(*this);
-    if (!folder.empty() && !platform::removeFile(folder + kLayoutFile))
-        reportOnce("Napotkano problem : couldn't remove the old layout " + folder + kLayoutFile);
-    return true;
+    if (!folder.empty()) jobs.push_back({folder + kLayoutFile, "", true});
 }
 
 void TProfile::_saveProfileWildCards(TRCMFile& f) {
@@ -109,21 +113,34 @@ void TProfile::_saveProfileTutorial(TRCMFile& f) {
         f.setString("profile::tutorial::tip" + std::to_string(n + 1), lekcjeTutoriala[n]);
 }
 
+std::vector<platform::FileJob> TProfile::saveJobs() {
+    std::vector<platform::FileJob> jobs;
+    auto f = newRCMFile();
+    _saveProfileStandards(*f);
+    _saveProfileLevel(*f, jobs);
+    _saveProfileWildCards(*f);
+    _saveProfileWorldCup(*f);
+    _saveProfileTutorial(*f);
+    // Last: when an earlier file fails, the old profile file stays, so the
+    // files on disk still belong together.
+    jobs.push_back({url, platform::encodeText(f->saveText()), false});
+    return jobs;
+}
+
 bool TProfile::save() {
     if (url.empty()) {
         reportOnce("Napotkano problem : the profile " + name + " has no file to be saved in");
         return false;
     }
-    auto f = newRCMFile();
-    _saveProfileStandards(*f);
-    const bool layoutSaved = _saveProfileLevel(*f);
-    _saveProfileWildCards(*f);
-    _saveProfileWorldCup(*f);
-    _saveProfileTutorial(*f);
-    // When the layout could not be written the old profile file stays, so
-    // the two files on disk still belong together.
-    if (!layoutSaved) return false;
-    return f->save(url) == 0;
+    return writeSavedFiles(saveJobs());
+}
+
+bool writeSavedFiles(const std::vector<platform::FileJob>& jobs) {
+    // A save in the background still under way is older than this one.
+    platform::finishBackgroundWrites();
+    const platform::WriteResult r = platform::writeFiles(jobs);
+    if (!r.ok) showError("Couldn't save the profile: " + r.error);
+    return r.ok;
 }
 
 // --- reading -------------------------------------------------------------------------------------

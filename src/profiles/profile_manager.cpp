@@ -16,6 +16,7 @@
 #include "gui/text_draw.h"
 #include "menus/main_menu.h"
 #include "menus/pop_up.h"
+#include "platform/background_writer.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/render.h"
@@ -81,9 +82,7 @@ void TProfileManager::setup() {
     ProfileFont = platform::loadFont(contentpath::kProfileManagerFont, 24, platform::FONT_SMOOTH);
 }
 
-bool TProfileManager::save() {
-    // A developer's trial match never touches the player's files.
-    if (profile && !profile->keptOnDisk()) return true;
+std::vector<platform::FileJob> TProfileManager::saveJobs() {
     auto f = newRCMFile();
     f->setFloat("Profiles::i", static_cast<float>(profiles.size()));
     f->setString("Profiles::ActProfile", profile ? profile->getMyID() : "NULL");
@@ -93,9 +92,31 @@ bool TProfileManager::save() {
         f->setString("Profiles::Profile" + std::to_string(n), e->getMyID(), 1);
         ++n;
     }
-    bool saved = f->save(profilesListFile) == 0;
-    if (profile) saved = profile->save() && saved;
+    std::vector<platform::FileJob> jobs{{profilesListFile, platform::encodeText(f->saveText()), false}};
+    if (profile && !profile->url.empty()) {
+        std::vector<platform::FileJob> mine = profile->saveJobs();
+        jobs.insert(jobs.end(), mine.begin(), mine.end());
+    }
+    return jobs;
+}
+
+static void reportFailedBackgroundSave() {
+    const std::string failure = platform::takeBackgroundWriteFailure();
+    if (!failure.empty()) showError("Couldn't save the profile: " + failure);
+}
+
+bool TProfileManager::save() {
+    // A developer's trial match never touches the player's files.
+    if (profile && !profile->keptOnDisk()) return true;
+    const bool saved = writeSavedFiles(saveJobs());
+    reportFailedBackgroundSave();
     return saved;
+}
+
+void TProfileManager::saveInBackground() {
+    if (profile && !profile->keptOnDisk()) return;
+    reportFailedBackgroundSave();
+    platform::writeInBackground(saveJobs());
 }
 
 void TProfileManager::loadProfiles() {

@@ -41,6 +41,11 @@ public:
     // Writes the list file and then the current profile. False, reported,
     // when a file could not be written.
     virtual bool save();
+    // The same files written by the background writer: for saves made while
+    // a screen runs (a failure is reported on a later save).
+    virtual void saveInBackground();
+    // The list file and the current profile's files, in writing order.
+    std::vector<platform::FileJob> saveJobs();
     virtual void loadProfiles();
     virtual ProfileDataRef getProfileData(const std::string& id) const;
     // The names a new or renamed profile may not take: the dialog's working

@@ -350,10 +350,7 @@ namespace {
 class CountingManager : public TProfileManager {
 public:
     int saves = 0;
-    bool save() override {
-        ++saves;
-        return true;
-    }
+    void saveInBackground() override { ++saves; }
 };
 
 TEST_F(GameScreenTest, AMoveIsSavedOnceWhenEverythingItSentHasLanded) {
