@@ -1,5 +1,6 @@
 // One save of a profile (the list file, "questlevel.lvl" and "profile.dat",
-// each written atomically with its flushes) and one load of it, for a profile
+// each written atomically with its flushes), the share of a save during play
+// that the program thread pays, and one load of a profile, for a profile
 // in the middle of the group phase with a shipped layout in progress, and
 // for one in the final with the whole knock-out tree filled. The files go to
 // a scratch per-user folder.
@@ -13,6 +14,7 @@
 #include "app/singletons.h"
 #include "cardgame/card_data.h"
 #include "cardgame/level_manager.h"
+#include "platform/background_writer.h"
 #include "platform/files.h"
 #include "profiles/profile_manager.h"
 #include "tournament/team.h"
@@ -73,6 +75,16 @@ void BM_ProfileSave(benchmark::State& state) {
     state.SetLabel(state.range(0) == 1 ? "final" : "group phase");
 }
 BENCHMARK(BM_ProfileSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// What a save during play costs the program thread: the files' bytes made
+// and handed to the background writer.
+void BM_ProfileSaveInBackground(benchmark::State& state) {
+    ProfileRef p = setup().start(state.range(0) == 1);
+    for (auto _ : state) profileManager->saveInBackground();
+    platform::finishBackgroundWrites();
+    state.SetLabel(state.range(0) == 1 ? "final" : "group phase");
+}
+BENCHMARK(BM_ProfileSaveInBackground)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ProfileLoad(benchmark::State& state) {
     ProfileRef p = setup().start(state.range(0) == 1);
