@@ -88,7 +88,12 @@ void TCard::_update_STATE_MOVE_SHOW() {
     const float s = sinDeg(90.0 * moveP);
     sx = sy = dsx = ca = dca = s;
     rot = dRot + 360.0f * s;
-    if (s == 1.0f) state = "";
+    if (s == 1.0f) {
+        // A whole turn ends where it began: the card keeps its own angle, so
+        // a layout saved and resumed again and again does not gather turns.
+        rot = dRot;
+        state = "";
+    }
 }
 
 void TCard::_update_STATE_SHOW() {

@@ -64,8 +64,10 @@ public:
     // Writes the level file (atomically); 0 on success, -1 (reported) when
     // it could not be written.
     virtual int save(const std::string& path);
-    // The level file's keys and values, into a data file.
-    void writeTo(TRCMFile& f) const;
+    // The level file's keys and values, into a data file. A layout in play
+    // (kept in a profile) also keeps what its start drew at random: the card
+    // back and each card's bonus, so it resumes as it was left.
+    void writeTo(TRCMFile& f, bool inPlay = false) const;
     virtual void drawBack();
     virtual void drawRezerwa();
     virtual void drawCards();

@@ -107,6 +107,11 @@ void readLevel(TLevel& level, const TRCMFile& f, const std::string& name) {
     r.range("bonusUndo", level.bonusUndoMin, level.bonusUndoMax);
     r.range("bonusRestore", level.bonusRestoreMin, level.bonusRestoreMax);
     level.cardsCounter = r.integer("level::settings::cardsCount", 1);
+    // A layout in play keeps its card back; a fresh layout draws one.
+    if (!f.getString("level::settings::revers").empty()) {
+        const int back = r.integer("level::settings::revers");
+        if (back >= 0 && back <= 2) level.reversN = back;
+    }
     level.countSpots();
     level.id = r.integer("level::id");
 
@@ -121,6 +126,8 @@ void readLevel(TLevel& level, const TRCMFile& f, const std::string& name) {
         card->rot = finiteOrZero(numberIn(g, "dim", 2));
         card->wild = floatToInt(numberIn(g, "spec"));
         card->helpDeck = floatToInt(numberIn(g, "helpDeck"));
+        const int bonusKind = floatToInt(numberIn(g, "bonus"));
+        if (bonusKind >= bonus::kShuffle && bonusKind <= bonus::kRestore) card->bonusC = bonusKind;
         card->numer = i;
         if (card->wild)
             if (CardDataRef special = findSpecCardData(card->cardId())) level.allowedSpec.push_back(special);
@@ -192,7 +199,7 @@ int TLevel::save(const std::string& path) {
     return f->save(path);
 }
 
-void TLevel::writeTo(TRCMFile& f) const {
+void TLevel::writeTo(TRCMFile& f, bool inPlay) const {
     auto num = [&](const std::string& key, float v, int index = 0) { f.setFloat(key, v, index); };
     num("Level::id", static_cast<float>(id));
     num("level::settings::deckX", static_cast<float>(deckX));
@@ -211,6 +218,7 @@ void TLevel::writeTo(TRCMFile& f) const {
     range("bonusundo", bonusUndoMin, bonusUndoMax);
     range("bonusrestore", bonusRestoreMin, bonusRestoreMax);
     num("level::settings::cardsCount", static_cast<float>(cardsCounter), 1);
+    if (inPlay) num("level::settings::revers", static_cast<float>(reversN));
 
     num("level::rezerwowi::i", static_cast<float>(listaRezerwowych.size()));
     for (size_t i = 0; i < listaRezerwowych.size(); ++i) {
@@ -236,6 +244,7 @@ void TLevel::writeTo(TRCMFile& f) const {
         g->setFloatEntry("dim", c.rot, 2);
         g->setFloatEntry("spec", static_cast<float>(c.wild), 0);
         g->setFloatEntry("helpDeck", static_cast<float>(c.helpDeck), 0);
+        if (inPlay && c.bonusC != bonus::kNone) g->setFloatEntry("bonus", static_cast<float>(c.bonusC), 0);
         cardsGroup->_listaGrup.push_back(std::move(g));
     }
     deckGroup->setFloatEntry("i", static_cast<float>(deck.size()), 0);

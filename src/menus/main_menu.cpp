@@ -6,7 +6,11 @@
 #include "app/loading_screen.h"
 #include "app/singletons.h"
 #include "app/texts.h"
+#include "menus/flash_effect.h"
 #include "platform/input.h"
+#include "profiles/profile_manager.h"
+#include "tournament/team.h"
+#include "tournament/wybor_kraju.h"
 #include "platform/render.h"
 
 void TMainMenu::setup() {
@@ -14,6 +18,7 @@ void TMainMenu::setup() {
     auto texts = loadTxtFile(contentpath::kGameTexts);
     subtitle = txtLine(texts, 2);
     hint = txtLine(texts, 3);
+    TFlashEffect::setup();
 }
 
 void TMainMenu::prepare() {
@@ -23,7 +28,18 @@ void TMainMenu::prepare() {
     dAlpha = 1.0f;
     fade = 0.0f;
     dFade = 0.0f;
+    _prepareProfileManagerButton();
     _prepareDelta();
+}
+
+void TMainMenu::_prepareProfileManagerButton() {
+    const TProfile* profile = currentProfile();
+    greeting = profile ? subtitle + " " + profile->name : subtitle;
+}
+
+void TMainMenu::leaveFor(const std::string& next) {
+    wynik = next;
+    dFade = 1.0f;
 }
 
 std::string TMainMenu::mainLoop() {
@@ -40,9 +56,27 @@ void TMainMenu::update() {
 }
 
 void TMainMenu::_controlKEYBOARD() {
-    if (platform::keyHit(platform::KEY_ESCAPE) && wynik.empty()) {
-        wynik = "END";
-        dFade = 1.0f;
+    if (!wynik.empty() || !profileManager) return;
+    // Nobody plays without a profile: the name is asked for until one is given.
+    if (!profileManager->profile && alpha == 1.0f) {
+        profileManager->createNewProfile();
+        return;
+    }
+    if (platform::keyHit(platform::KEY_ESCAPE)) {
+        leaveFor("END");
+        return;
+    }
+    TProfile* profile = currentProfile();
+    if (!profile) return;
+    if (platform::keyHit(platform::KEY_N) && wyborKraju) {
+        if (TeamRef side = wyborKraju->mainLoop()) {
+            profile->team = side;
+            leaveFor("START-NEW-WORLD-CUP");
+        }
+    } else if (platform::keyHit(platform::KEY_C) && profile->canResumeQuest()) {
+        leaveFor("RESUME-QUEST");
+    } else if (platform::keyHit(platform::KEY_P)) {
+        profileManager->mainLoop();
     }
 }
 
@@ -74,7 +108,7 @@ void TMainMenu::_drawTitleCard() {
     platform::drawRect(0.0f, top, 1024.0f, 2.0f);
 
     platform::setColor(236, 242, 236);
-    drawCentredText(lineFont, subtitle, 512.0f, top + 30.0f);
+    drawCentredText(lineFont, greeting, 512.0f, top + 30.0f);
     platform::setColor(226, 184, 74);
     drawCentredText(lineFont, hint, 512.0f, top + 78.0f);
     platform::resetDrawState();

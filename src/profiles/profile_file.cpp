@@ -76,7 +76,7 @@ void TProfile::_saveProfileLevel(TRCMFile& f, std::vector<platform::FileJob>& jo
     f.setFloat("Profile::questLevel", questLevel ? 1.0f : 0.0f);
     if (questLevel) {
         auto layout = newRCMFile();
-        questLevel->writeTo(*layout);
+        questLevel->writeTo(*layout, true);
         jobs.push_back({layoutPathOf(*this), platform::encodeText(layout->saveText()), false});
         return;
     }

@@ -1,12 +1,18 @@
-// The knock-out phase start screen.
+// The knock-out phase begins ("FAZA-PUCHAROWA-START"), with confetti.
 #pragma once
 
-#include <string>
+#include "app/content_paths.h"
+#include "tournament/message_screen.h"
 
-#include "app/ekran.h"
-
-class TFazaPucharowa : public TEkran {
+class TFazaPucharowa : public TMessageScreen {
 public:
-    // Not built yet: the screen hands straight on.
-    virtual std::string mainLoop() { return "TABELE"; }
+    TFazaPucharowa()
+        : TMessageScreen({.gui = contentpath::kKnockoutStartGui,
+                          .back = contentpath::kKnockoutStartBack,
+                          .panel = contentpath::kKnockoutStartPanel,
+                          .texts = contentpath::kKnockoutStartTexts,
+                          .confetti = true,
+                          .loseMusic = false,
+                          .dropsLayout = false,
+                          .result = "TABELE"}) {}
 };

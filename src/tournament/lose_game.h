@@ -1,12 +1,19 @@
-// The tournament lost in the groups.
+// The tournament lost in the groups ("LOSE-THE-WHOLE-GAME"): the lost-match
+// music, and the tournament can no longer be resumed.
 #pragma once
 
-#include <string>
+#include "app/content_paths.h"
+#include "tournament/message_screen.h"
 
-#include "app/ekran.h"
-
-class TLoseGame : public TEkran {
+class TLoseGame : public TMessageScreen {
 public:
-    // Not built yet: the screen hands straight on.
-    virtual std::string mainLoop() { return "TABELE"; }
+    TLoseGame()
+        : TMessageScreen({.gui = contentpath::kLoseGameGui,
+                          .back = contentpath::kLoseGameBack,
+                          .panel = contentpath::kLoseGamePanel,
+                          .texts = contentpath::kLoseGameTexts,
+                          .confetti = false,
+                          .loseMusic = true,
+                          .dropsLayout = true,
+                          .result = "TABELE"}) {}
 };

@@ -1,13 +1,10 @@
-// The match start information.
+// The match start information: the card game opens it when the first layout
+// of a match starts. It shows nothing and answers at once.
 #pragma once
-
-#include <string>
 
 #include "app/ekran.h"
 
 class TMatchStartInfo : public TEkran {
 public:
-    // Shows who plays whom before the first layout of a match. Until the screen
-    // exists the match simply starts.
-    virtual std::string mainLoop() { return ""; }
+    virtual int mainLoop() { return 0; }
 };

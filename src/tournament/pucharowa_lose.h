@@ -1,12 +1,19 @@
-// A knock-out match lost.
+// A knock-out match lost ("FAZA-PUCHAROWA-LOSE"): the lost-match music, and
+// the tournament can no longer be resumed.
 #pragma once
 
-#include <string>
+#include "app/content_paths.h"
+#include "tournament/message_screen.h"
 
-#include "app/ekran.h"
-
-class TPucharowaLose : public TEkran {
+class TPucharowaLose : public TMessageScreen {
 public:
-    // Not built yet: the screen hands straight on.
-    virtual std::string mainLoop() { return "TABELE"; }
+    TPucharowaLose()
+        : TMessageScreen({.gui = contentpath::kKnockoutLostGui,
+                          .back = contentpath::kKnockoutLostBack,
+                          .panel = contentpath::kKnockoutLostPanel,
+                          .texts = contentpath::kKnockoutLostTexts,
+                          .confetti = false,
+                          .loseMusic = true,
+                          .dropsLayout = true,
+                          .result = "TABELE"}) {}
 };

@@ -81,7 +81,7 @@ TEST_F(CardStateTest, EveryCommandRunsToItsEnd) {
              EXPECT_EQ(c->sx, 1.0f);
              EXPECT_EQ(c->sy, 1.0f);
              EXPECT_EQ(c->ca, 1.0f);
-             EXPECT_FLOAT_EQ(c->rot, 370.0f);
+             EXPECT_FLOAT_EQ(c->rot, 10.0f);  // a whole turn, back at its own angle
          }},
         {"SHOW",
          [](const CardRef& c) {

@@ -148,6 +148,36 @@ TEST_F(LevelFileTest, SaveAndLoadAgainKeepsTheLayoutByteForByte) {
     EXPECT_EQ(ScratchFolder::read(tmp.file("a.dat")), ScratchFolder::read(tmp.file("b.dat")));
 }
 
+TEST_F(LevelFileTest, ALayoutInPlayKeepsItsCardBackAndBonuses) {
+    LevelRef first = loadLevelFile(fixture("layout.dat"));
+    first->reversN = 2;
+    first->cards[1]->bonusC = bonus::kUndo;
+    first->cards[3]->bonusC = bonus::kRestore;
+    TRCMFile plain, inPlay;
+    first->writeTo(plain);
+    first->writeTo(inPlay, true);
+    // The editor's form is unchanged: no back, no bonuses.
+    EXPECT_EQ(plain.getString("level::settings::revers"), "");
+    EXPECT_EQ(plain.getString("level::cards::card2::bonus"), "");
+    for (int back : {0, 1, 2}) {
+        first->reversN = back;
+        TRCMFile f;
+        first->writeTo(f, true);
+        LevelRef again = loadLevelText(f.saveText(), "in play");
+        EXPECT_EQ(again->reversN, back);
+        EXPECT_EQ(again->cards[1]->bonusC, bonus::kUndo);
+        EXPECT_EQ(again->cards[3]->bonusC, bonus::kRestore);
+        EXPECT_EQ(again->cards[0]->bonusC, bonus::kNone);
+        EXPECT_EQ(again->cards[1]->revers, again->backImage());
+    }
+    // Values no game writes are not taken.
+    LevelRef odd = levelOf("settings {\n revers = 7\n}\ncards {\n i = 1\n card1 {\n id = 1\n bonus = 9\n }\n}\n");
+    EXPECT_GE(odd->reversN, 0);
+    EXPECT_LE(odd->reversN, 2);
+    ASSERT_EQ(odd->cards.size(), 1u);
+    EXPECT_EQ(odd->cards[0]->bonusC, bonus::kNone);
+}
+
 TEST_F(LevelFileTest, DeckHolderLookIsReadFromItsOwnKeyOnly) {
     const std::vector<std::pair<std::string, int>> cases = {
         {"", 0}, {"deckImg = 1", 0}, {"xdeckImg = 1", 1}, {"xdeckImg = 7", 0}, {"xdeckImg = -1", 0},

@@ -145,6 +145,20 @@ class Game:
         shutil.rmtree(self.home, ignore_errors=True)
 
 
+def home_with_profile(name="Bob"):
+    """A fresh HOME holding one profile, current, without a tournament (so the
+    title card does not ask for a first name)."""
+    home = tempfile.mkdtemp(prefix="fieldstack-home-")
+    ident = "".join(f"{ord(c.upper())}-" for c in name)
+    folder = os.path.join(home, ".Fieldstack", "Profiles", ident)
+    os.makedirs(folder)
+    with open(os.path.join(home, ".Fieldstack", "Profiles", "profiles.dat"), "w") as f:
+        f.write(f'Profiles {{\n\ti = 1\n\tActProfile = "{ident}"\n\tProfile1 = "{name}", "{ident}"\n}}\n')
+    with open(os.path.join(folder, "profile.dat"), "w") as f:
+        f.write(f'profile {{\n\tname = "{name}"\n\tshuffle = 1\n\trestore = 1\n\tundo = 1\n\tretry = 1\n}}\n')
+    return home
+
+
 def shots_folder(args, name):
     """The kept screenshots of an end-to-end test: <build>/tests/e2e-shots/<name>."""
     folder = os.path.abspath(os.path.join(args.tools_dir, "e2e-shots", name))

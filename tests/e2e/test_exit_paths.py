@@ -7,7 +7,7 @@ import harness
 
 
 def alt_f4(args, display):
-    game = harness.Game(args, display)
+    game = harness.Game(args, display, home=harness.home_with_profile())
     try:
         game.wait_line("WHERE : MAIN-MENU")
         wid = game.window_id()
@@ -21,7 +21,7 @@ def alt_f4(args, display):
 
 
 def close_button(args, display):
-    game = harness.Game(args, display)
+    game = harness.Game(args, display, home=harness.home_with_profile())
     try:
         game.wait_line("WHERE : MAIN-MENU")
         wid = game.window_id()
@@ -32,7 +32,7 @@ def close_button(args, display):
 
 
 def escape(args, display):
-    game = harness.Game(args, display)
+    game = harness.Game(args, display, home=harness.home_with_profile())
     try:
         game.wait_line("WHERE : MAIN-MENU")
         wid = game.window_id()

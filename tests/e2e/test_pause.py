@@ -10,7 +10,7 @@ import harness
 
 
 def pause_and_resume(args, display):
-    game = harness.Game(args, display)
+    game = harness.Game(args, display, home=harness.home_with_profile())
     shots = tempfile.mkdtemp(prefix="fieldstack-pause-")
     try:
         game.wait_line("WHERE : MAIN-MENU")

@@ -1,6 +1,6 @@
 """The real program starts with a fresh HOME: it creates the per-user folders,
-writes the default settings, shows the loading screen and the title card, and
-ends with status 0 on Escape. Driven by the virtual clock and an input script,
+writes the default settings, shows the loading screen and the title card,
+takes a first player's name, and ends with status 0 on Escape. Driven by the virtual clock and an input script,
 so the frames are the same on every run."""
 
 import os
@@ -17,10 +17,12 @@ def scripted_run(args, display):
     shots = tempfile.mkdtemp(prefix="fieldstack-shots-")
     script = os.path.join(shots, "script.txt")
     with open(script, "w") as f:
-        f.write("# loading screen, then the title card, then leave\n"
+        f.write("# loading screen, then the title card asking a first player's name, then leave\n"
                 "2 shot loading.png\n"
                 "60 shot menu.png\n"
-                "70 key ESCAPE\n")
+                "70 text Ann\n"
+                "80 key ENTER\n"
+                "150 key ESCAPE\n")
     game = harness.Game(args, display, extra_env={
         "FIELDSTACK_VIRTUAL_CLOCK": "1",
         "FIELDSTACK_SEED": "7",
@@ -35,6 +37,7 @@ def scripted_run(args, display):
         folder = os.path.join(game.home, ".Fieldstack")
         assert os.path.isdir(os.path.join(folder, "Data")), "no Data folder"
         assert os.path.isdir(os.path.join(folder, "Profiles")), "no Profiles folder"
+        assert os.path.isfile(os.path.join(folder, "Profiles", "65-78-78-", "profile.dat")), "no profile of Ann"
         with open(os.path.join(folder, "Data", "settings.dat"), "rb") as f:
             assert f.read() == EXPECTED_SETTINGS, "settings file differs from the defaults"
         for name in ("loading.png", "menu.png"):
