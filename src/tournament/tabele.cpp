@@ -8,6 +8,7 @@
 #include "app/reports.h"
 #include "app/singletons.h"
 #include "app/texts.h"
+#include "cardgame/main_game.h"
 #include "effects/particle.h"
 #include "gui/gui.h"
 #include "gui/mouse.h"
@@ -141,7 +142,9 @@ void TTabele::_controlGUI() {
 
 void TTabele::_controlKEYBOARD() {
     if (platform::keyHit(platform::KEY_ESCAPE) > 0) goExit();
-    if (platform::keyHit(platform::KEY_N) > 0) goPucharowa();
+    // The jump to the knock-out phase is a developer's key, like the card
+    // game's: only with the cheats file in the game folder.
+    if (platform::keyHit(platform::KEY_N) > 0 && TMainGame::cheatsOn()) goPucharowa();
 }
 
 std::string TTabele::exitTarget() const {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/scratch_folder.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -214,13 +216,21 @@ TEST_F(TabeleTest, LeavingGoesToTheGameOnlyWhileThereIsALayoutToPlay) {
     }
 }
 
-TEST_F(TabeleTest, KeyNSettlesTheGroupsAndOpensTheKnockOutPhase) {
+TEST_F(TabeleTest, KeyNSettlesTheGroupsAndOpensTheKnockOutPhaseOnlyForDevelopers) {
     profile->questLevel = std::make_shared<TLevel>();
-    platform::inputKeyEvent(platform::KEY_N, true);
-    platform::inputKeyEvent(platform::KEY_N, false);
-    platform::inputKeyEvent(platform::KEY_ESCAPE, true);
-    platform::inputKeyEvent(platform::KEY_ESCAPE, false);
-    EXPECT_EQ(screen.mainLoop(), "MAIN-GAME");
+    auto pressNThenEscape = [this] {
+        platform::inputKeyEvent(platform::KEY_N, true);
+        platform::inputKeyEvent(platform::KEY_N, false);
+        platform::inputKeyEvent(platform::KEY_ESCAPE, true);
+        platform::inputKeyEvent(platform::KEY_ESCAPE, false);
+        return screen.mainLoop();
+    };
+    EXPECT_EQ(pressNThenEscape(), "MAIN-GAME");
+    EXPECT_EQ(cup->faza, 0);  // a player's N does nothing
+
+    ScratchFolder developer(true);
+    developer.write("cheats.txt", "");
+    EXPECT_EQ(pressNThenEscape(), "MAIN-GAME");
     EXPECT_EQ(cup->faza, 1);
     for (const GrupaRef& g : cup->grupa)
         for (const MeczRef& m : g->mecze) EXPECT_EQ(fixtureScoreText(*m), "4:2");

@@ -1,0 +1,122 @@
+// showscreen: runs one screen of the tournament in a window from a prepared
+// tournament, for developers looking at a screen and for the end-to-end
+// screenshots of the screens a player meets only deep into a tournament.
+//
+//     showscreen [--game-dir DIR] [--full-screen] SCREEN
+//
+// SCREEN is one of: tables, tables-knock-out, country, lose-game,
+// knock-out-start, knock-out-lost, match-won, match-drawn, match-lost,
+// cup-won, profiles. The tournament belongs to a stand-in profile that is
+// never saved; "profiles" opens the profile dialog on the player's real
+// profiles (of HOME). The screen's answer is printed as "RESULT : ...".
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/application.h"
+#include "app/globals.h"
+#include "app/singletons.h"
+#include "cardgame/trial_match.h"
+#include "platform/files.h"
+#include "platform/system.h"
+#include "profiles/profile_manager.h"
+#include "tournament/faza_pucharowa.h"
+#include "tournament/lose_game.h"
+#include "tournament/match_end_info.h"
+#include "tournament/mecz.h"
+#include "tournament/pucharowa_lose.h"
+#include "tournament/tabele.h"
+#include "tournament/team.h"
+#include "tournament/win_cup.h"
+#include "tournament/world_cup.h"
+#include "tournament/wybor_kraju.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: showscreen [--game-dir DIR] [--full-screen] SCREEN\n"
+    "  SCREEN: tables tables-knock-out country lose-game knock-out-start knock-out-lost\n"
+    "          match-won match-drawn match-lost cup-won profiles\n";
+
+// A tournament of a stand-in profile (never saved) playing Brazil's side,
+// in its first match; with knockOut, every group settled and the tree full.
+std::shared_ptr<TTrialProfile> standInTournament(bool knockOut) {
+    auto p = std::make_shared<TTrialProfile>();
+    p->name = "Visitor";
+    profileManager->profile = p;
+    p->team = teamsList.size() > 4 ? teamsList[4] : nullptr;
+    p->QUEST_startNew();
+    p->setNextLevel();
+    if (knockOut) p->worldCup->goToPucharowa(*p);
+    return p;
+}
+
+void settleMatch(TProfile& p, int mine, int theirs) {
+    if (!p.mecz) return;
+    const bool sideA = p.mecz->sideA == p.team;
+    p.mecz->wynik1 = sideA ? mine : theirs;
+    p.mecz->wynik2 = sideA ? theirs : mine;
+}
+
+std::string run(const std::string& screen) {
+    if (screen == "profiles") {
+        profileManager->mainLoop();
+        return profileManager->profile ? profileManager->profile->name : "no profile";
+    }
+    if (screen == "country") {
+        TeamRef side = wyborKraju->mainLoop();
+        return side ? side->name : "none";
+    }
+    auto p = standInTournament(screen == "tables-knock-out" || screen == "cup-won");
+    if (screen == "tables" || screen == "tables-knock-out") return tabele->mainLoop();
+    if (screen == "lose-game") return loseGame->mainLoop();
+    if (screen == "knock-out-start") return fazaPucharowa->mainLoop();
+    if (screen == "knock-out-lost") return pucharowaLose->mainLoop();
+    if (screen == "cup-won") return winCup->mainLoop();
+    const int mine = screen == "match-won" ? 3 : screen == "match-drawn" ? 2 : 0;
+    const int theirs = screen == "match-won" ? 1 : screen == "match-drawn" ? 2 : 1;
+    settleMatch(*p, mine, theirs);
+    return matchEndInfo->mainLoop();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string gameDir = ".";
+    std::string screen;
+    bool fullScreen = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--game-dir" && i + 1 < argc) {
+            gameDir = argv[++i];
+        } else if (arg == "--full-screen") {
+            fullScreen = true;
+        } else if (!arg.empty() && arg[0] != '-' && screen.empty()) {
+            screen = arg;
+        } else {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+    }
+    static const char* kScreens[] = {"tables", "tables-knock-out", "country", "lose-game", "knock-out-start",
+                                     "knock-out-lost", "match-won", "match-drawn", "match-lost", "cup-won",
+                                     "profiles"};
+    bool known = false;
+    for (const char* s : kScreens) known = known || screen == s;
+    if (!known) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (!platform::changeFolder(gameDir)) {
+        std::fprintf(stderr, "showscreen: cannot enter %s\n", gameDir.c_str());
+        return 2;
+    }
+    frameTimer = new TDeltaTime();
+    frameTimer->SetFPS(60.0f);
+    constructSingletons();
+    userFolderName = "Fieldstack";
+    startApplication(!fullScreen);
+    loadApplicationContent();
+    platform::printLine("RESULT : " + run(screen));
+    return 0;
+}
