@@ -1,0 +1,98 @@
+"""The tournament's screens a player meets deep into a tournament, each run
+by the screen runner (build/tools/showscreen) from a prepared tournament on a
+fixed seed and the virtual clock: the tables (a group tab clicked) and the
+knock-out tree, the choice of a nation, the five message screens and the
+profile dialog (a profile made through the name entry). Each answer is
+checked and a screenshot of each screen kept in
+<build>/tests/e2e-shots/tournament_screens for looking at."""
+
+import os
+
+import harness
+
+# The message screens: black clears (20 frames), the panel grows (50), the
+# texts fade in (20); Enter asks to leave.
+MESSAGE = """
+100 shot {name}.png
+110 key ENTER
+"""
+
+CASES = [
+    # screen, script, expected answer
+    ("tables", """
+40 shot tables.png
+50 mouse 250 84
+52 click 1
+70 shot tables-group-b.png
+80 key ESCAPE
+""", "MAIN-GAME"),
+    ("tables-knock-out", """
+40 shot tables-knock-out.png
+50 mouse 884 694
+52 click 1
+""", "MAIN-GAME"),
+    ("country", """
+40 mouse 490 320
+42 click 1
+60 mouse 600 400
+70 shot country.png
+80 mouse 672 571
+82 click 1
+""", None),
+    ("lose-game", MESSAGE, "TABELE"),
+    ("knock-out-start", MESSAGE, "TABELE"),
+    ("knock-out-lost", MESSAGE, "TABELE"),
+    ("match-won", MESSAGE, "TABELE"),
+    ("match-drawn", MESSAGE, "TABELE"),
+    ("match-lost", MESSAGE, "TABELE"),
+    ("cup-won", MESSAGE, "MAIN-MENU"),
+    # NEW, a name typed into the entry, OK in the entry, OK in the dialog.
+    ("profiles", """
+40 shot profiles.png
+50 mouse 344 598
+52 click 1
+80 text Ann
+100 shot name-entry.png
+110 key ENTER
+150 shot profiles-new.png
+160 mouse 408 648
+162 click 1
+""", "Ann"),
+]
+
+
+def screens(args, display):
+    shots = harness.shots_folder(args, "tournament_screens")
+    runner = os.path.abspath(os.path.join(args.tools_dir, "..", "tools", "showscreen"))
+    for screen, script, expected in CASES:
+        path = os.path.join(shots, screen + ".txt")
+        with open(path, "w") as f:
+            f.write(script.format(name=screen))
+        game = harness.Game(args, display, home=harness.home_with_profile(), command=[runner, screen], extra_env={
+            "FIELDSTACK_VIRTUAL_CLOCK": "1",
+            "FIELDSTACK_SEED": "5",
+            "FIELDSTACK_SCRIPT": path,
+            "FIELDSTACK_SCREENSHOT_DIR": shots,
+        })
+        try:
+            game.wait_line("RESULT : ", 90)
+            result = [l for l in game.lines if l.startswith("RESULT : ")][0][len("RESULT : "):]
+            if expected is not None:
+                assert result == expected, f"{screen}: answered {result!r}, not {expected!r}"
+            assert game.wait_exit(15) == 0, f"{screen}: status not 0"
+            if screen == "profiles":
+                folder = os.path.join(game.home, ".Fieldstack", "Profiles")
+                assert os.path.isfile(os.path.join(folder, "65-78-78-", "profile.dat")), "no profile of Ann"
+                with open(os.path.join(folder, "profiles.dat"), encoding="latin-1") as f:
+                    listed = f.read()
+                assert "Bob" in listed and "Ann" in listed, listed
+        finally:
+            game.cleanup()
+    for name in ("tables", "tables-group-b", "tables-knock-out", "country", "lose-game", "knock-out-start",
+                 "knock-out-lost", "match-won", "match-drawn", "match-lost", "cup-won", "profiles",
+                 "name-entry", "profiles-new"):
+        harness.assert_drawn(shots, name)
+
+
+if __name__ == "__main__":
+    harness.run([("tournament screens", screens)])
