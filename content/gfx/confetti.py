@@ -121,7 +121,7 @@ def pieces():
 
 
 def main():
-    imaging.write_pngs(__doc__, lambda: sorted(pieces().items()))
+    imaging.write_pictures(__doc__, lambda: sorted(pieces().items()))
 
 
 if __name__ == "__main__":

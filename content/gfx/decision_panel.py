@@ -130,7 +130,7 @@ def panel():
 
 
 def main():
-    imaging.write_pngs(__doc__, lambda: [("panel.png", panel())])
+    imaging.write_pictures(__doc__, lambda: [("panel.png", panel())])
 
 
 if __name__ == "__main__":

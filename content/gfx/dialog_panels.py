@@ -28,7 +28,6 @@ middle of each picture.
 Usage: dialog_panels.py --out-dir <game>/gfx/gui --font <display TTF>
 """
 
-import argparse
 import math
 import os
 import sys
@@ -295,14 +294,7 @@ def pictures(font_path):
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--out-dir", required=True)
-    ap.add_argument("--font", required=True, help="the display face (bold condensed TTF)")
-    args = ap.parse_args()
-    if not os.path.isfile(args.font):
-        imaging.fail("dialog_panels: font %s not found" % args.font)
-    for filename, img in pictures(args.font):
-        imaging.save_png(img, os.path.join(args.out_dir, filename))
+    imaging.write_pictures(__doc__, pictures, font_help="the display face (bold condensed TTF)")
 
 
 if __name__ == "__main__":

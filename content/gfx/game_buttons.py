@@ -23,7 +23,6 @@ pill has room round it for an outer glow.
 Usage: game_buttons.py --out-dir <game>/gfx/gui/mainGame --font <display TTF>
 """
 
-import argparse
 import os
 import sys
 
@@ -237,14 +236,7 @@ def pictures(font_path):
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--out-dir", required=True)
-    ap.add_argument("--font", required=True, help="the display face (bold condensed TTF) of the menu label")
-    args = ap.parse_args()
-    if not os.path.isfile(args.font):
-        imaging.fail("game_buttons: font %s not found" % args.font)
-    for filename, img in pictures(args.font):
-        imaging.save_png(img, os.path.join(args.out_dir, filename))
+    imaging.write_pictures(__doc__, pictures, font_help="the display face (bold condensed TTF) of the menu label")
 
 
 if __name__ == "__main__":

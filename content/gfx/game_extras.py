@@ -55,7 +55,7 @@ def flag():
 
 
 def main():
-    imaging.write_pngs(__doc__, lambda: [("driveGFX.png", drive()), ("flag.png", flag())])
+    imaging.write_pictures(__doc__, lambda: [("driveGFX.png", drive()), ("flag.png", flag())])
 
 
 if __name__ == "__main__":

@@ -428,7 +428,7 @@ def lamp(layer, x, y):
 
 
 def main():
-    imaging.write_pngs(__doc__, lambda: [
+    imaging.write_pictures(__doc__, lambda: [
         ("panel.png", bottom_panel()),
         ("panel_gorny.png", score_panel()),
         ("panel_czasu.png", clock_panel()),

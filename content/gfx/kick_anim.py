@@ -204,7 +204,7 @@ def ball():
 
 
 def main():
-    imaging.write_pngs(__doc__, lambda: [("kick-anim.png", strip()), ("pilka.png", ball())])
+    imaging.write_pictures(__doc__, lambda: [("kick-anim.png", strip()), ("pilka.png", ball())])
 
 
 if __name__ == "__main__":

@@ -217,7 +217,7 @@ def particles():
 
 
 def main():
-    imaging.write_pngs(__doc__, lambda: (("p%d.png" % i, img) for i, img in enumerate(particles())))
+    imaging.write_pictures(__doc__, lambda: (("p%d.png" % i, img) for i, img in enumerate(particles())))
 
 
 if __name__ == "__main__":

@@ -25,7 +25,6 @@ inactive.
 Usage: profile_dialogs.py --out-dir <game>/gfx/gui --font <display TTF>
 """
 
-import argparse
 import os
 import sys
 
@@ -124,14 +123,7 @@ def pictures(font_path):
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--out-dir", required=True)
-    ap.add_argument("--font", required=True, help="the display face (bold condensed TTF)")
-    args = ap.parse_args()
-    if not os.path.isfile(args.font):
-        imaging.fail("profile_dialogs: font %s not found" % args.font)
-    for name, img in pictures(args.font):
-        imaging.save_png(img, os.path.join(args.out_dir, name))
+    imaging.write_pictures(__doc__, pictures, font_help="the display face (bold condensed TTF)")
 
 
 if __name__ == "__main__":

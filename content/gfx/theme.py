@@ -264,7 +264,7 @@ def all_pieces():
 
 
 def main():
-    imaging.write_pngs(__doc__, lambda: ((name + ".png", img) for name, img in sorted(all_pieces().items())))
+    imaging.write_pictures(__doc__, lambda: ((name + ".png", img) for name, img in sorted(all_pieces().items())))
 
 
 if __name__ == "__main__":

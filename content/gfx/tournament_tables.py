@@ -41,7 +41,6 @@ moves them by the picture's own origin.
 Usage: tournament_tables.py --out-dir <game>/gfx/gui --font <display TTF>
 """
 
-import argparse
 import os
 import sys
 
@@ -455,18 +454,7 @@ def pictures(font_path):
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--out-dir", required=True)
-    ap.add_argument("--font", required=True, help="the display face (bold condensed TTF)")
-    args = ap.parse_args()
-    if not os.path.isfile(args.font):
-        imaging.fail("tournament_tables: font %s not found" % args.font)
-    for name, img in pictures(args.font):
-        path = os.path.join(args.out_dir, name)
-        if name.endswith(".jpg"):
-            imaging.save_jpeg(img, path, quality=90)
-        else:
-            imaging.save_png(img, path)
+    imaging.write_pictures(__doc__, pictures, font_help="the display face (bold condensed TTF)")
 
 
 if __name__ == "__main__":

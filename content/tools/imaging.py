@@ -32,16 +32,26 @@ def save_png(img, path):
     _atomic_save(img, path, format="PNG", optimize=False, compress_level=9)
 
 
-def write_pngs(description, pictures):
-    """The command line of a script that draws a family of PNGs into one
+def write_pictures(description, pictures, font_help=None):
+    """The command line of a script that draws a family of pictures into one
     folder: reads --out-dir (the first line of description is the help
-    text), then saves each (file name, picture) that pictures() gives, in
-    order."""
+    text) and, when font_help is given, --font (a face the pictures are
+    lettered with, handed to pictures()); then saves each (file name,
+    picture) that pictures() gives, in order: ".jpg" names as JPEG, the
+    others as PNG."""
     ap = argparse.ArgumentParser(description=description.splitlines()[0])
     ap.add_argument("--out-dir", required=True)
+    if font_help:
+        ap.add_argument("--font", required=True, help=font_help)
     args = ap.parse_args()
-    for name, img in pictures():
-        save_png(img, os.path.join(args.out_dir, name))
+    if font_help and not os.path.isfile(args.font):
+        fail("%s: font %s not found" % (os.path.basename(sys.argv[0]), args.font))
+    for name, img in pictures(args.font) if font_help else pictures():
+        path = os.path.join(args.out_dir, name)
+        if name.endswith(".jpg"):
+            save_jpeg(img, path, quality=90)
+        else:
+            save_png(img, path)
 
 
 def save_jpeg(img, path, quality=90):

@@ -115,7 +115,7 @@ def card_mask():
 
 
 def main():
-    imaging.write_pngs(__doc__, lambda: [("card-revers-%d.png" % n, card_back(n)) for n in (1, 2, 3)] +
+    imaging.write_pictures(__doc__, lambda: [("card-revers-%d.png" % n, card_back(n)) for n in (1, 2, 3)] +
                        [("mask.png", card_mask())])
 
 

@@ -204,7 +204,7 @@ def restore_marker(left):
 
 
 def main():
-    imaging.write_pngs(__doc__, lambda: [("%s-card.png" % name, bonus_overlay(name))
+    imaging.write_pictures(__doc__, lambda: [("%s-card.png" % name, bonus_overlay(name))
                                          for name in ("shuffle", "retry", "undo", "restore")] +
                        [("restore_card.png", restore_marker(True)), ("restore_end.png", restore_marker(False))])
 

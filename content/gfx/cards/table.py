@@ -139,7 +139,7 @@ def spot_marker(style):
 
 
 def main():
-    imaging.write_pngs(__doc__, lambda: [
+    imaging.write_pictures(__doc__, lambda: [
         ("ramka.png", hover_frame()),
         ("deck-holder.png", deck_holder("navy")),
         ("deck-holder-green.png", deck_holder("green")),
