@@ -34,8 +34,12 @@ std::string TRCMEntry::toTxt() const {
     for (size_t k = 0; k < _value.size(); ++k) {
         if (k > 0) out += ", ";
         if (_type == entryTypeString) {
+            // The format has no escape for a quote inside a string: one
+            // written as it is would end the string early and spoil the
+            // rest of the file, so it is left out.
             out += '"';
-            out += _value[k];
+            for (char c : _value[k])
+                if (c != '"') out += c;
             out += '"';
         } else {
             out += numberValueText(_value[k]);

@@ -107,3 +107,6 @@ bool writeSavedFiles(const std::vector<platform::FileJob>& jobs);
 
 // The profile saved at the entry's url, or null when no file is there.
 ProfileRef loadProfile(const TProfileData& entry);
+// A profile from a profile file already read; its layout file is looked for
+// next to url.
+ProfileRef readProfile(const TRCMFile& file, const std::string& url);

@@ -276,15 +276,18 @@ void TProfile::dropTournament() {
     punktyMeczu = 0;
 }
 
+ProfileRef readProfile(const TRCMFile& f, const std::string& url) {
+    auto p = std::make_shared<TProfile>();
+    p->url = url;
+    readStandards(*p, f);
+    readLayout(*p, f);
+    readWildCards(*p, f);
+    readTournament(*p, f);
+    readTutorial(*p, f);
+    return p;
+}
+
 ProfileRef loadProfile(const TProfileData& entry) {
     if (platform::pathKind(entry.url) != platform::PathKind::FILE) return nullptr;
-    auto f = loadRCMFile(entry.url);
-    auto p = std::make_shared<TProfile>();
-    p->url = entry.url;
-    readStandards(*p, *f);
-    readLayout(*p, *f);
-    readWildCards(*p, *f);
-    readTournament(*p, *f);
-    readTutorial(*p, *f);
-    return p;
+    return readProfile(*loadRCMFile(entry.url), entry.url);
 }

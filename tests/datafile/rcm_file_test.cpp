@@ -514,6 +514,14 @@ TEST(RoundTrip, TreesBuiltBySettersSurviveSaveAndLoad) {
     plain->setFloat("a::n", -2.0f, 1);
     plain->setString("a::b::s", "x, y", 0);
     EXPECT_EQ(parsed(plain->saveText())->saveText(), plain->saveText());
+    // A quote has no written form; it is left out and the rest of the file
+    // still reads.
+    auto quoted = newRCMFile();
+    quoted->setString("a::tip", "\"FIRST\" \"", 0);
+    quoted->setFloat("a::after", 3.0f, 0);
+    auto back2 = parsed(quoted->saveText());
+    EXPECT_EQ(back2->getString("a::tip", 0), "FIRST ");
+    EXPECT_EQ(back2->getFloat("a::after", 0), 3.0f);
 }
 
 TEST(Load, MissingFileIsReportedAndEmpty) {

@@ -21,6 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     again->writeTo(second);
     if (second.saveText() != text) __builtin_trap();
 
+    // A layout in play keeps its back and bonuses through the same round trip.
+    TRCMFile kept;
+    level->writeTo(kept, true);
+    TRCMFile keptAgain;
+    loadLevelText(kept.saveText(), "kept.lvl")->writeTo(keptAgain, true);
+    if (keptAgain.saveText() != kept.saveText()) __builtin_trap();
+
     level->checkCards(1);
     level->countPlayableCards();
     level->countOnlyPlayableCards();
