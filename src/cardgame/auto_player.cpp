@@ -48,11 +48,15 @@ void stepModel(TMainGame& game, TProfile& profile, float frameStep) {
     if (game.state == "GAME" && game.level->playerWins()) game.WIN();
 }
 
-bool busy(const TMainGame& game, const TProfile& profile) {
+}  // namespace
+
+bool autoPlayerBusy(const TMainGame& game, const TProfile& profile) {
     return !allSettled(game.level->cards) || !allSettled(game.level->listaRezerwowych) ||
            !allSettled(profile.specCards) || !game.backCards.empty() || !game.additionalCards.empty() ||
            game.level->isCardMoving();
 }
+
+namespace {
 
 bool isTableCard(const CardRef& c, const TMainGame& game) {
     return containsCard(game.level->cards, c.get()) && !c->helpDeck;
@@ -97,11 +101,9 @@ CardRef freeReserveSlot(const TMainGame& game) {
     return nullptr;
 }
 
-// Parks the face-up table card that uncovers the most cards in a free
-// reserve slot; false when there is no slot or no such card.
-bool parkCoveringCard(TMainGame& game) {
-    CardRef slot = freeReserveSlot(game);
-    if (!slot) return false;
+// The face-up table card that uncovers the most cards, for a free reserve
+// slot; null when there is none.
+CardRef cardToPark(const TMainGame& game) {
     CardRef best;
     int most = 0;
     for (const CardRef& c : game.level->cards) {
@@ -112,6 +114,14 @@ bool parkCoveringCard(TMainGame& game) {
             best = c;
         }
     }
+    return best;
+}
+
+// Parks that card in a free reserve slot; false when there is no slot or no
+// such card.
+bool parkCoveringCard(TMainGame& game) {
+    CardRef slot = freeReserveSlot(game);
+    CardRef best = slot ? cardToPark(game) : nullptr;
     if (!best) return false;
     game.picked = nullptr;
     game.specClicked = nullptr;
@@ -145,6 +155,20 @@ void traceTable(const TLevel& level, const TProfile& profile) {
 }
 
 }  // namespace
+
+std::vector<TDim> autoPlayerClicks(const TMainGame& game, const TProfile& profile) {
+    if (!game.level) return {};
+    if (CardPairRef pair = choosePair(game, profile)) {
+        // A pair with a card of the hand is taken through the hand, which
+        // the pointer does not reach here; the model player takes those.
+        if (!containsCard(profile.specCards, pair->card1.get()) && !containsCard(profile.specCards, pair->card2.get()))
+            return {pair->card1->dim, pair->card2->dim};
+    }
+    if (CardRef slot = freeReserveSlot(game))
+        if (CardRef best = cardToPark(game)) return {slot->dim, best->dim};
+    if (game.level->isDeckCard()) return {game.level->getDeckDim()};
+    return {};
+}
 
 AutoPlayResult autoPlayLevel(const std::string& levelPath, uint32_t seed, const AutoPlayOptions& options) {
     AutoPlayResult result;
@@ -198,7 +222,7 @@ AutoPlayResult autoPlayLevel(const std::string& levelPath, uint32_t seed, const 
             result.error = "still running after " + std::to_string(options.frameLimit) + " frames";
             break;
         }
-        if (busy(game, *profile) || game.state != "GAME") {
+        if (autoPlayerBusy(game, *profile) || game.state != "GAME") {
             step();
             continue;
         }

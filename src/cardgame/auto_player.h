@@ -10,6 +10,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "gui/dim.h"
+
+class TMainGame;
+class TProfile;
 
 struct AutoPlayOptions {
     int opponentGoalScore = 1000;  // points per goal against the opponent
@@ -34,3 +40,10 @@ struct AutoPlayResult {
 // Plays the level file once with the given seed. The card catalogue must be
 // loaded and the singletons constructed; the working folder is the game's.
 AutoPlayResult autoPlayLevel(const std::string& levelPath, uint32_t seed, const AutoPlayOptions& options = {});
+
+// Whether anything on the table is still moving (the player waits for it).
+bool autoPlayerBusy(const TMainGame& game, const TProfile& profile);
+// The player's next move on the game screen's table as the points to click,
+// in order: a pair's two cards, a reserve slot and the card parked in it, or
+// the deck. Empty when it has no move.
+std::vector<TDim> autoPlayerClicks(const TMainGame& game, const TProfile& profile);

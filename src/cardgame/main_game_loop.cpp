@@ -8,6 +8,7 @@
 #include "app/globals.h"
 #include "app/random.h"
 #include "app/singletons.h"
+#include "cardgame/auto_input.h"
 #include "cardgame/level.h"
 #include "cardgame/main_game.h"
 
@@ -54,6 +55,7 @@ std::string TMainGame::mainLoop(int mode) {
                 _controlKEYBOARD();
             }
             _autosaveWhenSettled();
+            if (TAutoInput* driver = autoInputFromEnvironment()) driver->step(*this);
         },
         [this] {
             if (fadeOutComplete()) toExit = 1;

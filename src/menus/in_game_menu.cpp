@@ -13,8 +13,10 @@
 #include "gui/button.h"
 #include "gui/gui.h"
 #include "menus/pop_up.h"
+#include "menus/tutorial_screen.h"
 #include "platform/input.h"
 #include "platform/render.h"
+#include "profiles/options.h"
 #include "profiles/profile.h"
 
 namespace {
@@ -228,14 +230,14 @@ void TInGameMenu::goOut() {
 }
 
 void TInGameMenu::goOptions() {
-    // The options dialog (volumes, full screen) opens here over the menu once
-    // it exists; until then the button only clicks.
+    if (options) options->mainLoop(this);
 }
 
 void TInGameMenu::goHelp() {
-    // The help pages open here, between fadeMeDown() and fadeMeUp(), once
-    // they exist. Until then the fades are left out: a blink to black and
-    // back with nothing in between would look like a fault.
+    if (!helpScreen) return;
+    fadeMeDown();
+    helpScreen->mainLoop();
+    fadeMeUp();
 }
 
 void TInGameMenu::fadeMeDown() { fadeToBlack(0.0f, 1.0f); }

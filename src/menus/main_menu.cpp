@@ -1,122 +1,346 @@
 #include "menus/main_menu.h"
 
+#include <algorithm>
+
 #include "app/common_tick.h"
 #include "app/content_paths.h"
+#include "app/easing.h"
+#include "app/geometry.h"
 #include "app/globals.h"
-#include "app/loading_screen.h"
+#include "app/numbers.h"
+#include "app/random.h"
+#include "app/reports.h"
 #include "app/singletons.h"
+#include "app/strings.h"
 #include "app/texts.h"
+#include "effects/emitter.h"
+#include "effects/particle.h"
+#include "effects/particle_makers.h"
+#include "events/remis.h"
+#include "gui/button.h"
+#include "gui/gui.h"
+#include "menus/arrow_nudge.h"
+#include "menus/credits.h"
 #include "menus/flash_effect.h"
+#include "menus/quest_continue.h"
+#include "platform/files.h"
 #include "platform/input.h"
-#include "profiles/profile_manager.h"
-#include "tournament/team.h"
-#include "tournament/wybor_kraju.h"
 #include "platform/render.h"
-
-void TMainMenu::setup() {
-    lineFont = platform::loadFont(contentpath::kDisplayFont, 26, platform::FONT_SMOOTH);
-    auto texts = loadTxtFile(contentpath::kGameTexts);
-    subtitle = txtLine(texts, 2);
-    hint = txtLine(texts, 3);
-    TFlashEffect::setup();
-}
-
-void TMainMenu::prepare() {
-    wynik = "";
-    _exit = 0;
-    alpha = 0.0f;
-    dAlpha = 1.0f;
-    fade = 0.0f;
-    dFade = 0.0f;
-    _prepareProfileManagerButton();
-    _prepareDelta();
-}
-
-void TMainMenu::_prepareProfileManagerButton() {
-    const TProfile* profile = currentProfile();
-    greeting = profile ? subtitle + " " + profile->name : subtitle;
-}
-
-void TMainMenu::leaveFor(const std::string& next) {
-    wynik = next;
-    dFade = 1.0f;
-}
-
-std::string TMainMenu::mainLoop() {
-    prepare();
-    runFrames([this] { _controlKEYBOARD(); }, [this] { return fadeOutComplete(); });
-    return wynik;
-}
-
-void TMainMenu::update() {
-    standardUpdate();
-    _updateAlpha();
-    _updateFade();
-    _updateGui();
-}
-
-void TMainMenu::_controlKEYBOARD() {
-    if (!wynik.empty() || !profileManager) return;
-    // Nobody plays without a profile: the name is asked for until one is given.
-    if (!profileManager->profile && alpha == 1.0f) {
-        profileManager->createNewProfile();
-        return;
-    }
-    if (platform::keyHit(platform::KEY_ESCAPE)) {
-        leaveFor("END");
-        return;
-    }
-    TProfile* profile = currentProfile();
-    if (!profile) return;
-    if (platform::keyHit(platform::KEY_N) && wyborKraju) {
-        if (TeamRef side = wyborKraju->mainLoop()) {
-            profile->team = side;
-            leaveFor("START-NEW-WORLD-CUP");
-        }
-    } else if (platform::keyHit(platform::KEY_C) && profile->canResumeQuest()) {
-        leaveFor("RESUME-QUEST");
-    } else if (platform::keyHit(platform::KEY_P)) {
-        profileManager->mainLoop();
-    }
-}
-
-void TMainMenu::_drawBack() {
-    platform::resetDrawState();
-    if (loadingScreen) platform::drawImage(loadingScreen->back, 0.0f, 0.0f);
-}
+#include "profiles/options.h"
+#include "profiles/profile_manager.h"
+#include "sound/global_snd.h"
+#include "tournament/team.h"
+#include "tournament/win_cup.h"
+#include "tournament/wybor_kraju.h"
 
 namespace {
 
-void drawCentredText(const platform::FontRef& font, const std::string& text, float centreX, float y) {
-    platform::setFont(font);
-    int w = platform::textWidth(text);
-    platform::drawText(text, centreX - static_cast<float>(w / 2), y);
-}
+// Bars and buttons are paired by index; "MORE" has no bar.
+constexpr const char* kBarButtons[TMainMenu::kBars] = {"PLAYQUEST", "SETTINGS", "CREDITS", "EXIT", "MORE"};
+constexpr float kGuiFadeIn = 0.02f, kGuiFadeOut = 0.05f;
+constexpr float kBarSpeed = 0.05f, kRedSpeed = 0.04f;
+constexpr int kStarEvery = 500;
+
+// The developer's keys of the menu work only beside this file or folder.
+bool developerKeysOn() { return platform::pathKind("Cheats.txt") != platform::PathKind::NONE; }
 
 }  // namespace
 
-void TMainMenu::_drawTitleCard() {
-    // A night-blue band over the foot of the picture (where the loading marks
-    // were), with a gold rule on top, holding the two lines of the card.
-    const float top = 632.0f;
-    platform::setBlend(platform::Blend::ALPHA);
-    platform::setColor(8, 20, 40);
-    platform::setAlpha(0.88f * alpha);
-    platform::drawRect(0.0f, top, 1024.0f, 768.0f - top);
-    platform::setColor(226, 184, 74);
-    platform::setAlpha(alpha);
-    platform::drawRect(0.0f, top, 1024.0f, 2.0f);
+int TMainMenu::barOf(const std::string& id) {
+    const std::string upper = upperCase(id);
+    for (int i = 0; i < kBars; ++i)
+        if (upper == kBarButtons[i]) return i;
+    return -1;
+}
 
-    platform::setColor(236, 242, 236);
-    drawCentredText(lineFont, greeting, 512.0f, top + 30.0f);
-    platform::setColor(226, 184, 74);
-    drawCentredText(lineFont, hint, 512.0f, top + 78.0f);
-    platform::resetDrawState();
+void TMainMenu::setup() {
+    const TTxtFile texts = loadTxtFile(contentpath::kMainMenuTexts);
+    for (int i = 0; i < 3; ++i) txtHello[static_cast<size_t>(i)] = txtLine(texts, i + 1);
+    TFlashEffect::setup();
+    back = loadImageChecked(contentpath::kMainMenuBack);
+    logo = loadImageChecked(contentpath::kMainMenuLogo);
+    platform::setImageHandle(logo, static_cast<float>(platform::imageWidth(logo) / 2), 0.0f);
+    pasek = loadImageChecked(contentpath::kMainMenuBar);
+    platform::setImageHandle(pasek, 250.0f, 0.0f);
+    cardsImg = loadImageChecked(contentpath::kMainMenuCards);
+    mask = loadImageCentred(contentpath::kTableMask);
+    lights.setup();
+    Gui = loadGui(contentpath::kMainMenuGui);
+    // The editor is not part of the game yet: its button stays away.
+    if (Gui) Gui->setItemState("EDITOR", 0, 0);
+    d3 = newDim(512.0f, -200.0f, 512.0f, 60.0f);
+    d3.x1 = d3.w;
+    d3.y1 = d3.y;
+    aSpeed = 0.02f;
+    rectsList.clear();
+    for (const auto& r : {std::array<float, 4>{560, 220, 57, 68}, {371, 500, 60, 48}, {70, 310, 26, 25},
+                          {292, 277, 30, 35}, {583, 526, 42, 43}, {688, 228, 19, 22}, {459, 312, 76, 59}})
+        rectsList.push_back(newDim(r[0], r[1], r[2], r[3]));
+}
+
+// --- a visit ---------------------------------------------------------------------------------------
+
+void TMainMenu::prepare() {
+    _prepareProfileManagerButton();
+    _prepareSelf();
+    _prepareMore();
+}
+
+void TMainMenu::_prepareProfileManagerButton() {
+    TButton* manager = Gui ? Gui->find<TButton>("manager") : nullptr;
+    if (!manager) return;
+    const TProfile* profile = currentProfile();
+    manager->_txt = profile ? txtHello[0] + profile->name + txtHello[1] : txtHello[2];
+    manager->CountDims();
+}
+
+void TMainMenu::_prepareSelf() {
+    _exit = 0;
+    wynik.clear();
+    dAlpha = 1.0f;
+    alpha = 0.0f;
+    p = 0.0f;
+    dFade = 0.0f;
+    dp = startP;
+    for (int i = 0; i <= 3; ++i) perP[static_cast<size_t>(i)] = 0.0f;
+    guiA = 0.0f;
+    dGuiA = 0.0f;
+    fade = 1.0f;
+    fSpeed = 0.01f;
+    dPerP[0] = 1.0f;
+    // Both lights flare once on entry.
+    lights.flare(0);
+    lights.flare(1);
+}
+
+void TMainMenu::_prepareMore() { maxPaski = 3; }
+
+std::string TMainMenu::mainLoop() {
+    prepare();
+    if (globalSnd) globalSnd->playMyMusic("main-menu-1");
+    _prepareDelta();
+    runFrames(
+        [this] {
+            if (profileManager && profileManager->profile) {
+                _controlGUI();
+                _controlKEYBOARD();
+            } else if (profileManager && fade == 0.0f) {
+                // Nobody plays without a profile: the name is asked for as
+                // soon as the menu has faded in.
+                profileManager->createNewProfile();
+            }
+        },
+        [this] { return fadeOutComplete() || alphaOutComplete() || progressOutComplete(); });
+    return wynik;
+}
+
+// --- per frame -------------------------------------------------------------------------------------
+
+void TMainMenu::update() {
+    standardUpdate();
+    _updateGui();
+    _updateAlpha();
+    _updateOverAlpha();
+    _updateStars();
+    _updateFlashes();
+    _updateLights();
+    updateEmitters(nullptr);
+    _updatePaski();
+    updateParticles(nullptr);
+    _updatePer();
+    _updateFade();
+}
+
+void TMainMenu::_updateFromOtherScreen() {
+    updateEmitters(nullptr);
+    updateParticles(nullptr);
+}
+
+void TMainMenu::_updateGui() {
+    const float step = (guiA < dGuiA ? kGuiFadeIn : kGuiFadeOut) * frameDelta;
+    easeToward(guiA, dGuiA, step);
+    if (perP[static_cast<size_t>(maxPaski)] >= startP) dGuiA = 1.0f;
+    if (!Gui) return;
+    for (auto& obj : Gui->_listaObiektow) {
+        obj->_alpha = guiA;
+        obj->_dAlpha = guiA;
+    }
+    Gui->update();
+    const int hovered = barOf(Gui->_over);
+    for (int i = 0; i < kBars; ++i) {
+        float& target = dPerP[static_cast<size_t>(i)];
+        // A bar still sliding to its resting place is left alone.
+        if (target < startP) continue;
+        target = i == hovered ? 1.0f : startP;
+    }
+}
+
+void TMainMenu::_updatePaski() {
+    const int hovered = Gui ? barOf(Gui->_over) : -1;
+    for (int i = 0; i < kBars; ++i) doverA[static_cast<size_t>(i)] = i == hovered ? 1.0f : 0.0f;
+    for (int i = 0; i <= maxPaski; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        easeToward(perP[k], dPerP[k], kBarSpeed * frameDelta);
+        // The next bar starts once this one is 30 % in.
+        if (i < maxPaski && perP[k] > 0.3f && dPerP[k + 1] < startP) dPerP[k + 1] = startP;
+    }
+}
+
+void TMainMenu::_updateOverAlpha() {
+    for (int i = 0; i <= maxPaski; ++i)
+        easeToward(overA[static_cast<size_t>(i)], doverA[static_cast<size_t>(i)], kRedSpeed * frameDelta);
+}
+
+void TMainMenu::_updateStars() {
+    const int now = platform::millisecs();
+    if (nextStar >= now || rectsList.empty()) return;
+    nextStar = now + kStarEvery;
+    const TDim& area = rectsList[static_cast<size_t>(randomInt(1, static_cast<int>(rectsList.size())) - 1)];
+    starParticle(static_cast<float>(randomInt(floatToInt(area.x1), floatToInt(area.x2))),
+                 static_cast<float>(randomInt(floatToInt(area.y1), floatToInt(area.y2))));
+}
+
+void TMainMenu::_updateFlashes() { TFlashEffect::updateScheduled(nextFlash, flashInterwal); }
+
+void TMainMenu::_updateLights() { lights.update(); }
+
+// --- drawing ---------------------------------------------------------------------------------------
+
+TDim TMainMenu::countBrDim(const TDim& dim, float t) const {
+    const float x = dim.x + 2.0f * t * (dim.x1 - dim.x) + t * t * (dim.x - 2.0f * dim.x1 + dim.w);
+    const float y = dim.y + 2.0f * t * (dim.y1 - dim.y) + t * t * (dim.y - 2.0f * dim.y1 + dim.h);
+    return newDimAt(std::trunc(x), std::trunc(y));
 }
 
 void TMainMenu::draw() {
     _drawBack();
-    _drawTitleCard();
+    _drawFlashes();
+    _drawCards();
+    _drawLights();
+    drawParticles(nullptr);
+    _drawPaski();
+    _drawEkran();
     _drawGui();
+    _drawMask();
     _drawFade();
+}
+
+void TMainMenu::_drawBack() {
+    platform::resetDrawState();
+    platform::drawImage(back, 0.0f, 0.0f);
+}
+
+void TMainMenu::_drawFlashes() {
+    TFlashEffect::drawAll();
+    platform::resetDrawState();
+}
+
+void TMainMenu::_drawCards() { platform::drawImage(cardsImg, static_cast<float>(cx), static_cast<float>(cy)); }
+
+void TMainMenu::_drawLights() { lights.draw(); }
+
+void TMainMenu::_drawPaski() {
+    platform::resetDrawState();
+    for (int i = 0; i <= maxPaski; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        const float b = sinDeg(90.0f * perP[k]);
+        const float x = 955.0f + (1.0f - b) * 230.0f;
+        const float y = static_cast<float>(300 + 93 * i + paskiAdd);
+        platform::setColor(255, 255, 255);
+        platform::setAlpha(1.0f);
+        platform::drawImage(pasek, x, y);
+        platform::setColor(255, 0, 0);
+        platform::setAlpha(overA[k]);
+        platform::drawImage(pasek, x, y);
+    }
+    platform::resetDrawState();
+}
+
+void TMainMenu::_drawEkran() {
+    const TDim at = countBrDim(d3, sinDeg(90.0f * p));
+    platform::setScale(1.0f, 1.0f);
+    platform::setAlpha(1.0f);
+    platform::drawImage(logo, at.x, at.y);
+}
+
+void TMainMenu::_drawMask() {
+    platform::resetDrawState();
+    platform::setAlpha(fade);
+    platform::drawImage(mask, 512.0f, 384.0f);
+    platform::resetDrawState();
+}
+
+// --- the player's choices --------------------------------------------------------------------------
+
+void TMainMenu::_controlGUI() {
+    if (!Gui) return;
+    // Each id is asked once a frame: a positive answer plays the click.
+    if (Gui->clickedItem("PLAYQUEST")) goQuest();
+    if (Gui->clickedItem("SETTINGS")) goSettings();
+    if (Gui->clickedItem("EDITOR")) goEditor();
+    if (Gui->clickedItem("CREDITS")) goCredits();
+    if (Gui->clickedItem("MORE")) goMore();
+    if (Gui->clickedItem("EXIT")) goExit();
+    if (Gui->clickedItem("manager")) goProfileManager();
+}
+
+void TMainMenu::_controlKEYBOARD() {
+    if (platform::keyHit(platform::KEY_ESCAPE)) goExit();
+    if (!developerKeysOn()) return;
+    if (platform::keyHit(platform::KEY_R) && remis) remis->mainLoop();
+    if (platform::keyHit(platform::KEY_M) && winCup) winCup->mainLoop();
+    nudgeWithArrows(cx, cy);
+}
+
+void TMainMenu::goOut() { dFade = 1.0f; }
+
+void TMainMenu::goExit() {
+    goOut();
+    if (profileManager) profileManager->save();
+    wynik = "END";
+}
+
+void TMainMenu::goMore() {
+    wynik = "MORE";
+    dFade = 1.0f;
+}
+
+void TMainMenu::goEditor() {
+    wynik = "EDITOR";
+    dFade = 1.0f;
+    lastScreen = nullptr;
+    ekran = nullptr;
+}
+
+void TMainMenu::goSettings() {
+    if (options) options->mainLoop(this);
+}
+
+void TMainMenu::goCredits() {
+    if (credits) credits->mainLoop();
+}
+
+void TMainMenu::goProfileManager() {
+    if (profileManager) profileManager->mainLoop();
+}
+
+void TMainMenu::goQuest() {
+    TProfile* profile = currentProfile();
+    if (!profile) return;
+    if (profile->canResumeQuest()) {
+        const std::string answer = questContinue ? upperCase(questContinue->mainLoop(this)) : "";
+        if (answer == "RESUME") {
+            wynik = "RESUME-QUEST";
+            goOut();
+            return;
+        }
+        if (answer != "NEW") return;
+    }
+    wynik = "NEW-QUEST";
+    goOut();
+    dp = 0.0f;  // the logo slides back up
+    lastScreen = this;
+    // The nation is chosen at once, over the menu.
+    if (wyborKraju) profile->team = wyborKraju->mainLoop();
+    wynik = "START-NEW-WORLD-CUP";
 }

@@ -7,6 +7,7 @@
 #include "app/reports.h"
 #include "app/singletons.h"
 #include "app/texts.h"
+#include "cardgame/auto_input.h"
 #include "cardgame/level.h"
 #include "cardgame/main_game.h"
 #include "effects/particles.h"
@@ -105,11 +106,16 @@ void TWinScreen::_prepareSounds() {}
 
 std::string TWinScreen::mainLoop() {
     prepare();
+    TAutoInput* driver = autoInputFromEnvironment();
     runFrames(
-        [this] {
+        [this, driver] {
             if (Gui && Gui->clickedItem("OK")) goOut();
+            if (driver && ending == 0 && alpha == 1.0f)
+                if (TGuiObject* ok = Gui ? Gui->getItem("OK") : nullptr)
+                    driver->confirm(newDimAt(ok->dim.x + ok->dim.w / 2.0f, ok->dim.y + ok->dim.h / 2.0f));
         },
         [this] { return fade == 0.0f && dFade == 0.0f; });
+    if (driver) driver->finish();
     return "";
 }
 

@@ -59,17 +59,20 @@ void TOptions::openWindowed() {
     openScreen();
 }
 
-bool TOptions::openScreen() {
-    std::vector<TModeAttempt> attempts = chooseModeAttempts(fullScreen, platform::desktopHeight());
+bool TOptions::openScreen() { return openModeOf(fullScreen, true); }
+
+bool TOptions::openModeOf(int setting, bool windowAsLastResort) {
+    const std::vector<TModeAttempt> attempts = chooseModeAttempts(setting, desktopHeightOf());
     for (const TModeAttempt& a : attempts) {
-        if (platform::openGraphics(a.width, a.height, a.depth)) {
+        if (openMode(a.width, a.height, a.depth)) {
             openVirtualScreen(1024, 768, 3);
             return true;
         }
     }
+    if (!windowAsLastResort) return false;
     // Last resort: a window of the size that failed last.
     const TModeAttempt& lastTried = attempts.back();
-    if (lastTried.depth != 0 && platform::openGraphics(lastTried.width, lastTried.height, 0)) {
+    if (lastTried.depth != 0 && openMode(lastTried.width, lastTried.height, 0)) {
         openVirtualScreen(1024, 768, 3);
         return true;
     }
@@ -99,6 +102,10 @@ void TOptions::checkSoundStuff() {
 }
 
 void TOptions::switchScreen() {
-    fullScreen = 1 - fullScreen;
-    openScreen();
+    // A failed switch leaves the window as it was (the platform keeps it and
+    // every texture on it), so the setting stays what is on the screen. No
+    // window of the old size as a last resort here: that would show a window
+    // while the setting says full screen.
+    const int wanted = 1 - fullScreen;
+    if (openModeOf(wanted, false)) fullScreen = wanted;
 }

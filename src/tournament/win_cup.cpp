@@ -2,6 +2,7 @@
 
 #include "app/content_paths.h"
 #include "app/reports.h"
+#include "menus/arrow_nudge.h"
 #include "menus/flash_effect.h"
 #include "platform/input.h"
 #include "platform/render.h"
@@ -29,22 +30,7 @@ void TWinCup::_controlInput() {
     _controlArrows();
 }
 
-void TWinCup::_controlArrows() {
-    struct Nudge {
-        int key;
-        int* value;
-        int step;
-    };
-    const Nudge nudges[] = {{platform::KEY_LEFT, &cx, -1},
-                            {platform::KEY_RIGHT, &cx, 1},
-                            {platform::KEY_UP, &cy, -1},
-                            {platform::KEY_DOWN, &cy, 1}};
-    for (const Nudge& n : nudges) {
-        if (!platform::keyDown(n.key)) continue;
-        *n.value += n.step;
-        platform::printLine("C : " + std::to_string(cx) + ", " + std::to_string(cy));
-    }
-}
+void TWinCup::_controlArrows() { nudgeWithArrows(cx, cy); }
 
 // --- per frame -----------------------------------------------------------------------------------
 

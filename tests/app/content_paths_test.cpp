@@ -102,7 +102,7 @@ TEST(ContentPaths, ReadersThatExistAreBuiltAndTheLinesTheyReadAreCovered) {
         EXPECT_TRUE(e->required()) << r.path;
         EXPECT_GE(e->shape.minLines, r.lines) << r.path;
     }
-    const ContentEntry* gui = findContentEntry(contentpath::kMainMenuGui);
+    const ContentEntry* gui = findContentEntry(contentpath::kEventPanelGui);
     ASSERT_TRUE(gui);
     EXPECT_FALSE(gui->required());
     const ContentEntry* shipped = findContentEntry(contentpath::kDrawDeciderBackground);

@@ -22,7 +22,7 @@ def scripted_run(args, display):
                 "60 shot menu.png\n"
                 "70 text Ann\n"
                 "80 key ENTER\n"
-                "150 key ESCAPE\n")
+                "300 key ESCAPE\n")
     game = harness.Game(args, display, extra_env={
         "FIELDSTACK_VIRTUAL_CLOCK": "1",
         "FIELDSTACK_SEED": "7",

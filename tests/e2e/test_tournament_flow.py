@@ -1,8 +1,9 @@
 """A player's tournament through the real program, on a fixed seed and the
-virtual clock: a fresh start asks for a name (typed), N opens the choice of a
-nation (a flag clicked, then PLAY), the tables are shown, the first layout of
-the first match starts, a pair is made; the program is then killed
-(SIGKILL) once that move has been saved. Started again, C resumes the
+virtual clock: a fresh start asks for a name (typed), PLAY opens the choice
+of a nation (a flag clicked, then PLAY), the tables are shown, the first
+layout of the first match starts and the automatic player makes its moves
+with the real pointer; the program is killed (SIGKILL) once a move has been
+saved. Started again, PLAY asks whether to continue and CONTINUE resumes the
 layout exactly: left through the in-game menu, the layout it saves is the one
 the killed program had saved. Screenshots of every screen are kept in
 <build>/tests/e2e-shots/tournament_flow for looking at."""
@@ -13,41 +14,45 @@ import time
 
 import harness
 
-# Frames: the title card has faded in by 60 and asks for a name; the typed
-# characters wait in the queue until the entry has faded in.
+# Frames: the menu has faded in by 100 and asks for a name; the typed
+# characters wait in the queue until the entry has faded in. In the game the
+# automatic player makes the moves through the real pointer.
 FIRST_RUN = """
-70 shot name-entry.png
 80 text Bob
 90 key ENTER
-150 shot menu.png
-160 key N
-230 shot country-choice.png
-240 mouse 435 280
-242 click 1
-260 mouse 500 300
-270 shot country-picked.png
+128 shot name-entry.png
+200 shot menu.png
+220 mouse 884 398
+222 click 1
+250 shot country-choice.png
+260 mouse 435 280
+262 click 1
+270 mouse 500 300
+275 shot country-picked.png
 280 mouse 672 571
 282 click 1
-380 shot tables.png
-390 key ESCAPE
-700 shot layout.png
-710 mouse 565 300
-712 click 1
-720 mouse 698 300
-722 click 1
-900 shot paired.png
+440 shot tables.png
+450 mouse 884 694
+452 click 1
+700 shot playing.png
 """
 
+# PLAY asks whether to continue; CONTINUE; later the in-game menu leads back
+# to the main menu, and Escape leaves.
 RESUME = """
-80 shot menu-again.png
-90 key C
-400 shot resumed.png
-410 key ESCAPE
-560 shot in-game-menu.png
-570 mouse 512 438
-572 click 1
-700 shot back-at-menu.png
-710 key ESCAPE
+150 shot menu-again.png
+160 mouse 884 398
+162 click 1
+200 shot resume-question.png
+210 mouse 512 392
+212 click 1
+560 shot resumed.png
+570 key ESCAPE
+720 shot in-game-menu.png
+730 mouse 512 438
+732 click 1
+1000 shot back-at-menu.png
+1010 key ESCAPE
 """
 
 PROFILE = os.path.join(".Fieldstack", "Profiles", "66-79-66-")
@@ -58,16 +63,19 @@ def read(path):
         return f.read()
 
 
-def start(args, display, shots, name, script, home=None):
+def start(args, display, shots, name, script, home=None, autoplay=False):
     path = os.path.join(shots, name + ".txt")
     with open(path, "w") as f:
         f.write(script)
-    return harness.Game(args, display, home=home, extra_env={
+    env = {
         "FIELDSTACK_VIRTUAL_CLOCK": "1",
         "FIELDSTACK_SEED": "11",
         "FIELDSTACK_SCRIPT": path,
         "FIELDSTACK_SCREENSHOT_DIR": shots,
-    })
+    }
+    if autoplay:
+        env["FIELDSTACK_AUTOPLAY"] = "1"
+    return harness.Game(args, display, home=home, extra_env=env)
 
 
 def wait_for(predicate, timeout, what):
@@ -83,7 +91,7 @@ def kill_and_resume(args, display):
     shots = harness.shots_folder(args, "tournament_flow")
     for old in os.listdir(shots):
         os.remove(os.path.join(shots, old))
-    game = start(args, display, shots, "first-run", FIRST_RUN)
+    game = start(args, display, shots, "first-run", FIRST_RUN, autoplay=True)
     home = game.home
     layout = os.path.join(home, PROFILE, "questlevel.lvl")
     try:
@@ -91,18 +99,16 @@ def kill_and_resume(args, display):
         game.wait_line("WHERE : MAIN-GAME", 60)
         wait_for(lambda: os.path.exists(layout), 30, "layout saved on entering the game")
         at_start = read(layout)
-        # Once the pair has reached the pile and its points the counter, the
-        # layout is saved again.
-        wait_for(lambda: os.path.exists(os.path.join(shots, "paired.png")), 120, "paired.png")
-        wait_for(lambda: read(layout) != at_start, 30, "layout saved after the pair")
-        time.sleep(0.5)
-        saved = read(layout)
+        # The first move saves the layout again once everything it sent has
+        # landed; the program is killed right then, in the middle of play.
+        wait_for(lambda: read(layout) != at_start, 60, "layout saved after a move")
         os.kill(game.proc.pid, signal.SIGKILL)
         game.proc.wait(10)
+        saved = read(layout)
     finally:
         if game.proc.poll() is None:
             game.proc.kill()
-    assert saved.count(b"card") < at_start.count(b"card"), "the pair is still in the saved layout"
+    assert saved.count(b"card") < at_start.count(b"card"), "no pair gone from the saved layout"
 
     again = start(args, display, shots, "resume", RESUME, home=home)
     try:
@@ -119,8 +125,8 @@ def kill_and_resume(args, display):
         assert after == saved, "the resumed layout differs from the one saved before the kill (both kept)"
     finally:
         again.cleanup()
-    for name in ("name-entry", "menu", "country-choice", "country-picked", "tables", "layout", "paired",
-                 "resumed", "in-game-menu"):
+    for name in ("name-entry", "menu", "country-choice", "country-picked", "tables", "menu-again",
+                 "resume-question", "resumed", "in-game-menu", "back-at-menu"):
         harness.assert_drawn(shots, name)
 
 

@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/paths.h"
+#include "app/test_home.h"
 #include "gui/button.h"
 #include "gui/gui.h"
 #include "menus/menus_test_support.h"
+#include "menus/tutorial_screen.h"
+#include "profiles/options.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -102,6 +106,51 @@ TEST_F(InGameMenuTest, EscapeResumesWithoutTheFlyOutAndKeepsTheVeil) {
     EXPECT_NE(menu.state, "END");
     EXPECT_EQ(menu.jumpH, 0.0f);
     EXPECT_FLOAT_EQ(menu.fade, 0.7f);
+}
+
+// The help pages as the menu opens them, counted instead of shown.
+class RecordingHelp : public TTutorialScreen {
+public:
+    int visits = 0;
+    std::string mainLoop() override {
+        ++visits;
+        return "";
+    }
+};
+
+// The menu behind a dialog, with the clock moving a frame for each frame.
+class TickingMenu : public AnsweringMenu {
+public:
+    void draw() override {
+        AnsweringMenu::draw();
+        platform::advanceManualClock(17);
+    }
+};
+
+TEST_F(InGameMenuTest, OptionsOpenOverTheMenuAndHelpBetweenFadesThroughBlack) {
+    TempHome home;
+    ASSERT_TRUE(setupUserFolders());
+    TickingMenu menu;
+    setUpInGameFolder(menu);
+    menu.prepare();
+    frameTimer->Update();
+    menu.answerer.answer.key = platform::KEY_ESCAPE;  // closes the options
+    menu.goOptions();
+    EXPECT_EQ(options->ekran, &menu);
+    EXPECT_GE(menu.answerer.frames, 1);
+    EXPECT_TRUE(platform::pathKind(TOptions::settingsPath()) == platform::PathKind::FILE);
+
+    RecordingHelp help;
+    TTutorialScreen* const saved = helpScreen;
+    helpScreen = &help;
+    menu.answerer.frames = 0;
+    menu.answerer.answer.key = 0;
+    menu.goHelp();
+    helpScreen = saved;
+    platform::flushKeys();
+    EXPECT_EQ(help.visits, 1);
+    // Twenty frames into black and twenty out again, the menu drawn under both.
+    EXPECT_NEAR(menu.answerer.frames, 40, 2);
 }
 
 struct RestartCase {

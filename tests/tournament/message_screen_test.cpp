@@ -21,6 +21,7 @@
 #include "profiles/profile.h"
 #include "profiles/profile_manager.h"
 #include "sound/global_snd.h"
+#include "support/screen_loop.h"
 #include "tournament/faza_pucharowa.h"
 #include "tournament/lose_game.h"
 #include "tournament/match_end_info.h"
@@ -38,28 +39,15 @@ public:
     void loseLevel() override { ++lost; }
 };
 
-// A screen of the family that calls `onFrame` each time it draws a frame.
-template <class Screen>
-class Watched : public Screen {
-public:
-    std::function<void()> onFrame;
-    void draw() override {
-        Screen::draw();
-        if (onFrame) onFrame();
-    }
-};
+using screentest::tap;
+using screentest::Watched;
 
-class MessageScreenTest : public ::testing::Test {
+class MessageScreenTest : public screentest::ScreenLoopTest {
 protected:
     void SetUp() override {
-        testing::internal::CaptureStderr();  // start-up pictures the singletons miss are reported
-        constructSingletons();
-        testing::internal::GetCapturedStderr();
-        if (!frameTimer) frameTimer = TDeltaTime::Create(60.0f);
+        ScreenLoopTest::SetUp();
         savedSnd = globalSnd;
         globalSnd = &snd;
-        frameDelta = 1.0f;
-        platform::setManualClock(1000);
         profile = std::make_shared<TProfile>();
         profile->team = side("ABC");
         profileManager->profile = profile;
@@ -68,8 +56,7 @@ protected:
         globalSnd = savedSnd;
         profileManager->profile.reset();
         TKonfetti::reset();
-        platform::flushKeys();
-        platform::clearManualClock();
+        ScreenLoopTest::TearDown();
     }
 
     static TeamRef side(const std::string& shortName) {
@@ -92,21 +79,12 @@ protected:
         s._updateAlpha();
         s._updateEfekt();
     }
-    // Runs the loop of a screen with a clock of one 60 Hz frame per frame
-    // drawn; `onFrame(n)` is called as frame n (from 1) is drawn.
+    // Runs the loop of a screen; `onFrame(n)` is called as frame n (from 1)
+    // is drawn.
     template <class Screen>
     std::string runLoop(Watched<Screen>& s, const std::function<void(int)>& onFrame) {
-        int n = 0;
-        s.onFrame = [&] {
-            onFrame(++n);
-            platform::advanceManualClock(17);
-        };
-        frameTimer->Update();  // the loop's first frame starts from now
+        s.onFrame = onFrame;
         return s.mainLoop();
-    }
-    static void tap(int key) {
-        platform::inputKeyEvent(key, true);
-        platform::inputKeyEvent(key, false);
     }
 
     RecordingSnd snd;
