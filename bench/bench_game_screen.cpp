@@ -7,9 +7,10 @@
 //
 // Needs a display, like the renderer benchmark:
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -s "-screen 0 1280x1024x24" build/bench/bench_game_screen [--frames N] [--pace N] [--calm]
-//       [--dialog menu|summary]
+//       [--dialog menu|summary|main-menu]
 // (--calm measures the table alone, without the effects; --dialog the
-// in-game menu or the layout summary held open over the table).
+// in-game menu or the layout summary held open over the table, or the main
+// menu on its own).
 // It runs the real screen (update, draw, present) under the virtual clock,
 // so presenting never waits, and waits for the graphics card at the end of
 // every frame so each frame's time is its whole cost. It prints the median
@@ -25,6 +26,7 @@
 #include "app/application.h"
 #include "app/globals.h"
 #include "app/singletons.h"
+#include "menus/main_menu.h"
 #include "cardgame/level.h"
 #include "cardgame/level_manager.h"
 #include "cardgame/main_game.h"
@@ -92,7 +94,7 @@ int main(int argc, char** argv) {
     int frames = 1200;
     bool calm = false;  // --calm: the table alone, without the effects of busy play
     int pace = 45;      // --pace N: frames between two pairs
-    std::string dialog; // --dialog menu|summary: that dialog open over the table
+    std::string dialog; // --dialog menu|summary|main-menu: that dialog open over the table, or the main menu
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--frames" && i + 1 < argc) frames = std::max(60, std::atoi(argv[++i]));
@@ -131,6 +133,10 @@ int main(int argc, char** argv) {
         } else if (dialog == "summary") {
             winScreen->prepare();
             screen = winScreen;
+        } else if (dialog == "main-menu") {
+            // The title screen on its own, bars in and lights flaring.
+            mainMenu->prepare();
+            screen = mainMenu;
         }
     };
 

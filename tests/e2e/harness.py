@@ -159,6 +159,25 @@ def home_with_profile(name="Bob"):
     return home
 
 
+def scripted_game(args, display, shots, name, script, home=None, autoplay=False, seed=11):
+    """The real program on the virtual clock and a fixed seed, driven by an
+    input script (kept as <shots>/<name>.txt) whose screenshots go to shots;
+    with autoplay the automatic player plays the game screen with the real
+    pointer."""
+    path = os.path.join(shots, name + ".txt")
+    with open(path, "w") as f:
+        f.write(script)
+    env = {
+        "FIELDSTACK_VIRTUAL_CLOCK": "1",
+        "FIELDSTACK_SEED": str(seed),
+        "FIELDSTACK_SCRIPT": path,
+        "FIELDSTACK_SCREENSHOT_DIR": shots,
+    }
+    if autoplay:
+        env["FIELDSTACK_AUTOPLAY"] = "1"
+    return Game(args, display, home=home, extra_env=env)
+
+
 def shots_folder(args, name):
     """The kept screenshots of an end-to-end test: <build>/tests/e2e-shots/<name>."""
     folder = os.path.abspath(os.path.join(args.tools_dir, "e2e-shots", name))

@@ -104,21 +104,6 @@ def windowed(home):
     return home
 
 
-def run(args, display, shots, name, script, home, autoplay=False):
-    path = os.path.join(shots, name + ".txt")
-    with open(path, "w") as f:
-        f.write(script)
-    env = {
-        "FIELDSTACK_VIRTUAL_CLOCK": "1",
-        "FIELDSTACK_SEED": "11",
-        "FIELDSTACK_SCRIPT": path,
-        "FIELDSTACK_SCREENSHOT_DIR": shots,
-    }
-    if autoplay:
-        env["FIELDSTACK_AUTOPLAY"] = "1"
-    return harness.Game(args, display, home=home, extra_env=env)
-
-
 def click(game, wid, x, y):
     """A real click at a point of the 1024 x 768 picture, however large the
     window was made on this desktop."""
@@ -134,7 +119,7 @@ def click(game, wid, x, y):
 def new_player_leaves_and_returns(args, display):
     shots = harness.shots_folder(args, "front_door")
     home = windowed(tempfile.mkdtemp(prefix="fieldstack-home-"))
-    game = run(args, display, shots, "new-player", NEW_PLAYER, home, autoplay=True)
+    game = harness.scripted_game(args, display, shots, "new-player", NEW_PLAYER, home, autoplay=True)
     try:
         game.wait_line("WHERE : TABELE", 120)
         game.wait_line("WHERE : MAIN-GAME", 60)
@@ -159,7 +144,7 @@ def new_player_leaves_and_returns(args, display):
     with open(profile, encoding="latin-1") as f:
         assert re.search(r"levelID = 2\b", f.read()), "the second layout is not the one kept"
 
-    again = run(args, display, shots, "returning", RETURNING, home)
+    again = harness.scripted_game(args, display, shots, "returning", RETURNING, home)
     try:
         again.wait_line("WHERE : RESUME-QUEST", 120)
         again.wait_line("WHERE : MAIN-GAME", 30)
@@ -176,7 +161,7 @@ def new_player_leaves_and_returns(args, display):
 def settings_are_kept(args, display):
     shots = harness.shots_folder(args, "front_door")
     home = windowed(harness.home_with_profile())
-    game = run(args, display, shots, "options", OPTIONS, home)
+    game = harness.scripted_game(args, display, shots, "options", OPTIONS, home)
     try:
         game.wait_line("WHERE : END", 120)
         assert game.wait_exit(30) == 0
@@ -187,7 +172,7 @@ def settings_are_kept(args, display):
     assert changed["fullScreen"] == 1, changed
     assert changed["musicVolume"] > 0.31, changed
 
-    again = run(args, display, shots, "options-again", OPTIONS_AGAIN, home)
+    again = harness.scripted_game(args, display, shots, "options-again", OPTIONS_AGAIN, home)
     try:
         again.wait_line("WHERE : END", 120)
         assert again.wait_exit(30) == 0

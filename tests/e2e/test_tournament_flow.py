@@ -63,21 +63,6 @@ def read(path):
         return f.read()
 
 
-def start(args, display, shots, name, script, home=None, autoplay=False):
-    path = os.path.join(shots, name + ".txt")
-    with open(path, "w") as f:
-        f.write(script)
-    env = {
-        "FIELDSTACK_VIRTUAL_CLOCK": "1",
-        "FIELDSTACK_SEED": "11",
-        "FIELDSTACK_SCRIPT": path,
-        "FIELDSTACK_SCREENSHOT_DIR": shots,
-    }
-    if autoplay:
-        env["FIELDSTACK_AUTOPLAY"] = "1"
-    return harness.Game(args, display, home=home, extra_env=env)
-
-
 def wait_for(predicate, timeout, what):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -91,7 +76,7 @@ def kill_and_resume(args, display):
     shots = harness.shots_folder(args, "tournament_flow")
     for old in os.listdir(shots):
         os.remove(os.path.join(shots, old))
-    game = start(args, display, shots, "first-run", FIRST_RUN, autoplay=True)
+    game = harness.scripted_game(args, display, shots, "first-run", FIRST_RUN, autoplay=True)
     home = game.home
     layout = os.path.join(home, PROFILE, "questlevel.lvl")
     try:
@@ -110,7 +95,7 @@ def kill_and_resume(args, display):
             game.proc.kill()
     assert saved.count(b"card") < at_start.count(b"card"), "no pair gone from the saved layout"
 
-    again = start(args, display, shots, "resume", RESUME, home=home)
+    again = harness.scripted_game(args, display, shots, "resume", RESUME, home=home)
     try:
         again.wait_line("WHERE : RESUME-QUEST", 120)
         again.wait_line("WHERE : MAIN-GAME", 30)
