@@ -1,5 +1,6 @@
-"""Start-up time of the real game: milliseconds from exec to the line
-"WHERE : MAIN-MENU", median of several runs, each with a fresh HOME, on a
+"""Start-up time of the real game: milliseconds from exec to the main menu
+(the line "WHERE : MAIN-MENU") and to its buttons answering the pointer (the
+line "MENU : READY", once the bars are in), medians of several runs, each with a fresh HOME, on a
 private Xvfb display with Mesa's software renderer.
 
     /usr/bin/python3 bench/startup_time.py --game-dir build/game [--runs 5]
@@ -19,21 +20,24 @@ import harness  # noqa: E402
 
 
 def one_run(game_dir, display):
-    home = tempfile.mkdtemp(prefix="fieldstack-bench-home-")
+    # A returning player's home, so the menu's buttons are what comes first.
+    home = harness.home_with_profile()
     env = dict(os.environ, DISPLAY=display.name, HOME=home, LIBGL_ALWAYS_SOFTWARE="1",
                ALSOFT_DRIVERS="null")
     start = time.monotonic()
     proc = subprocess.Popen(["./fieldstack"], cwd=game_dir, env=env, stdout=subprocess.PIPE,
                             stderr=subprocess.DEVNULL, text=True)
-    elapsed = None
+    menu = ready = None
     for line in proc.stdout:
         if line.strip() == "WHERE : MAIN-MENU":
-            elapsed = (time.monotonic() - start) * 1000.0
+            menu = (time.monotonic() - start) * 1000.0
+        if line.strip() == "MENU : READY":
+            ready = (time.monotonic() - start) * 1000.0
             break
     proc.kill()
     proc.wait()
     shutil.rmtree(home, ignore_errors=True)
-    return elapsed
+    return menu, ready
 
 
 def main():
@@ -43,11 +47,13 @@ def main():
     args = ap.parse_args()
     display = harness.Display()
     try:
-        times = [one_run(args.game_dir, display) for _ in range(args.runs)]
+        runs = [one_run(args.game_dir, display) for _ in range(args.runs)]
     finally:
         display.close()
-    print("runs (ms):", ", ".join(f"{t:.0f}" for t in times))
-    print(f"median: {statistics.median(times):.0f} ms")
+    for i, label in enumerate(("main menu", "buttons answer")):
+        times = [r[i] for r in runs]
+        print(f"{label}: runs (ms) " + ", ".join(f"{t:.0f}" for t in times) +
+              f"; median {statistics.median(times):.0f} ms")
 
 
 if __name__ == "__main__":

@@ -26,6 +26,7 @@
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/render.h"
+#include "platform/system.h"
 #include "profiles/options.h"
 #include "profiles/profile_manager.h"
 #include "sound/global_snd.h"
@@ -159,7 +160,11 @@ void TMainMenu::_updateFromOtherScreen() {
 void TMainMenu::_updateGui() {
     const float step = (guiA < dGuiA ? kGuiFadeIn : kGuiFadeOut) * frameDelta;
     easeToward(guiA, dGuiA, step);
-    if (perP[static_cast<size_t>(maxPaski)] >= startP) dGuiA = 1.0f;
+    if (perP[static_cast<size_t>(maxPaski)] >= startP && dGuiA != 1.0f) {
+        dGuiA = 1.0f;
+        // The moment the buttons come and answer the pointer (start-up figures).
+        platform::printLine("MENU : READY");
+    }
     if (!Gui) return;
     for (auto& obj : Gui->_listaObiektow) {
         obj->_alpha = guiA;
