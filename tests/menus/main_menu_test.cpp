@@ -230,3 +230,33 @@ TEST_F(MainMenuTest, DeveloperKeysNeedTheCheatsFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SideLightsTest, ALightRisesAHundredFramesFallsAHundredAndFlaresAgainSixToNineSecondsLater) {
+    platform::setManualClock(1000);
+    frameDelta = 1.0f;
+    TSideLights lights;
+    lights.flare(0);
+    const int next = lights.lightTime[0];
+    EXPECT_GE(next, 1000 + 6000);
+    EXPECT_LE(next, 1000 + 9000);
+    lights.lightTime[1] = 1 << 30;  // the other light stays out of this
+    int top = -1, out = -1;
+    for (int f = 1; f <= 400; ++f) {
+        platform::advanceManualClock(17);
+        lights.update();
+        if (top < 0 && lights.la[0] == 1.0f) top = f;
+        if (top > 0 && out < 0 && lights.la[0] == 0.0f) out = f;
+    }
+    EXPECT_NEAR(top, 100, 1);
+    EXPECT_NEAR(out - top, 100, 1);
+    // Once its time has come it flares again.
+    platform::setManualClock(next + 1);
+    lights.update();
+    EXPECT_EQ(lights.dla[0], 1.0f);
+    EXPECT_GT(lights.lightTime[0], next);
+    platform::clearManualClock();
+}
+
+}  // namespace
