@@ -199,8 +199,12 @@ TEST_F(MainMenuTest, EveryButtonLeadsWhereItShould) {
         EXPECT_EQ(menu.wynik, c.wynik);
         EXPECT_EQ(question.asked, c.asked);
         EXPECT_EQ(menu.dFade, std::string(c.wynik).empty() ? 0.0f : 1.0f);
-        if (std::string(c.wynik) == "START-NEW-WORLD-CUP") EXPECT_EQ(profileManager->profile->team, choice.pick);
-        if (std::string(c.wynik) == "END") EXPECT_EQ(manager.saves, 1);
+        if (std::string(c.wynik) == "START-NEW-WORLD-CUP") {
+            EXPECT_EQ(profileManager->profile->team, choice.pick);
+        }
+        if (std::string(c.wynik) == "END") {
+            EXPECT_EQ(manager.saves, 1);
+        }
     }
 }
 
