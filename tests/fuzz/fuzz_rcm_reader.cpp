@@ -15,6 +15,7 @@
 #include "app/strings.h"
 #include "datafile/rcm_file.h"
 #include "platform/files.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -43,6 +44,15 @@ std::string writable(const std::string& s) {
     return out;
 }
 
+// The first n characters of a text. The game's texts are whole characters;
+// a cut by bytes could end inside one, which no text of the game does.
+std::string firstCharacters(const std::string& s, size_t n) {
+    size_t i = 0, k = 0;
+    uint32_t cp = 0;
+    while (k < n && platform::detail::nextCodePoint(s, i, cp)) ++k;
+    return s.substr(0, i);
+}
+
 bool sameFloat(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0 || (a == 0.0f && b == 0.0f); }
 
 }  // namespace
@@ -63,9 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         file.getString(f.path, 0);
         file.getFloat(f.path, 1);
     }
-    file.getString(text.substr(0, 64), 0);
-    file.getFloat(text.substr(0, 64), -1);
-    file.setString(text.substr(0, 32) + "::k", text.substr(0, 16), 1);
+    file.getString(firstCharacters(text, 64), 0);
+    file.getFloat(firstCharacters(text, 64), -1);
+    file.setString(firstCharacters(text, 32) + "::k", firstCharacters(text, 16), 1);
 
     // The written form reads again (and again) without trouble.
     TRCMFile again;
