@@ -20,7 +20,7 @@ void tickFrameTimer() {
 
 bool quitRequested() {
     if (platform::closeRequested()) return true;
-    return platform::keyDown(platform::KEY_LALT) && platform::keyHit(platform::KEY_F4) > 0;
+    return platform::quitChordHit() > 0;
 }
 
 void standardUpdate() {

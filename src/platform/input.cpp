@@ -12,6 +12,10 @@ namespace {
 
 std::array<bool, KEY_COUNT> keysDown{};
 std::array<int, KEY_COUNT> keyHits{};
+// F4 presses made while Left Alt was held, counted as they arrive: a quick
+// Alt+F4 whose Alt is already up again when the frame looks would otherwise
+// go unseen on a slow frame.
+int quitChordHits = 0;
 std::deque<int> typed;
 constexpr size_t kMaxTyped = 256;  // nobody reads them: keep the queue bounded
 
@@ -73,6 +77,12 @@ int keyHit(int key) {
 
 bool keyDown(int key) { return validKey(key) && keysDown[key]; }
 
+int quitChordHit() {
+    const int n = quitChordHits;
+    quitChordHits = 0;
+    return n;
+}
+
 int getChar() {
     if (typed.empty()) return 0;
     int c = typed.front();
@@ -83,6 +93,7 @@ int getChar() {
 void flushKeys() {
     keysDown.fill(false);
     keyHits.fill(0);
+    quitChordHits = 0;
     typed.clear();
 }
 
@@ -123,6 +134,7 @@ void hidePointer() {
 void inputKeyEvent(int key, bool down) {
     if (!validKey(key)) return;
     if (down) ++keyHits[key];
+    if (down && key == KEY_F4 && keysDown[KEY_LALT]) ++quitChordHits;
     keysDown[key] = down;
 }
 

@@ -38,6 +38,10 @@ int keyByName(const std::string& name);
 
 int keyHit(int key);
 bool keyDown(int key);
+// F4 presses made while Left Alt was down, since the last query (then
+// cleared): the quit keys, seen even when both keys came and went within one
+// frame.
+int quitChordHit();
 // The next typed character as a Unicode code point, or 0 when none is queued.
 int getChar();
 void flushKeys();

@@ -42,6 +42,28 @@ TEST_F(InputTest, HeldKeyAndHitOfAnotherKeyAreSeenTogether) {
     EXPECT_EQ(keyHit(KEY_F4), 1);
 }
 
+TEST_F(InputTest, AltF4IsSeenEvenWhenBothKeysAreUpByTheFrame) {
+    // A quick Alt+F4 on a slow frame: all four events arrive before the
+    // frame looks, so Alt is no longer down when F4's hit is read.
+    using namespace platform;
+    inputKeyEvent(KEY_LALT, true);
+    inputKeyEvent(KEY_F4, true);
+    inputKeyEvent(KEY_F4, false);
+    inputKeyEvent(KEY_LALT, false);
+    EXPECT_EQ(quitChordHit(), 1);
+    EXPECT_EQ(quitChordHit(), 0);  // cleared by the query
+
+    inputKeyEvent(KEY_F4, true);  // F4 alone, or before Alt, is not the chord
+    inputKeyEvent(KEY_LALT, true);
+    inputKeyEvent(KEY_RALT, true);
+    EXPECT_EQ(quitChordHit(), 0);
+
+    inputKeyEvent(KEY_F4, false);
+    inputKeyEvent(KEY_F4, true);
+    flushKeys();  // discarded with the other pending keys
+    EXPECT_EQ(quitChordHit(), 0);
+}
+
 TEST_F(InputTest, KeyCodesOutsideTheTableAreIgnored) {
     using namespace platform;
     inputKeyEvent(0, true);
