@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <deque>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -68,20 +69,11 @@ int keyByName(const std::string& name) {
     return 0;
 }
 
-int keyHit(int key) {
-    if (!validKey(key)) return 0;
-    int n = keyHits[key];
-    keyHits[key] = 0;
-    return n;
-}
+int keyHit(int key) { return validKey(key) ? std::exchange(keyHits[key], 0) : 0; }
 
 bool keyDown(int key) { return validKey(key) && keysDown[key]; }
 
-int quitChordHit() {
-    const int n = quitChordHits;
-    quitChordHits = 0;
-    return n;
-}
+int quitChordHit() { return std::exchange(quitChordHits, 0); }
 
 int getChar() {
     if (typed.empty()) return 0;
@@ -100,20 +92,11 @@ void flushKeys() {
 float mouseX() { return pointerX; }
 float mouseY() { return pointerY; }
 
-int mouseHit(int button) {
-    if (!validButton(button)) return 0;
-    int n = buttonHits[button];
-    buttonHits[button] = 0;
-    return n;
-}
+int mouseHit(int button) { return validButton(button) ? std::exchange(buttonHits[button], 0) : 0; }
 
 bool mouseDown(int button) { return validButton(button) && buttonsDown[button]; }
 
-int mouseWheel() {
-    int n = wheel;
-    wheel = 0;
-    return n;
-}
+int mouseWheel() { return std::exchange(wheel, 0); }
 
 void flushMouse() {
     buttonsDown.fill(false);
