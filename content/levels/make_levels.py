@@ -11,9 +11,12 @@ Templates 1-3 are the three group matches (6 layouts each), 4 the last
 sixteen, 5 the quarter-final, 6 the semi-final and 7 the final (9 each).
 Difficulty rises from the first group match (small figures, stacks one or
 two deep, long decks, a full reserve row and plenty of help) to the final
-(big figures four deep, short decks with opponent-goal cards and many event
-cards, little help). Every number that sets how hard a layout is lives in
-the two tables below.
+(big figures four deep, short decks with many event cards, little help).
+The opponent's attacks come mostly from the opposing side (its "procent" in
+data/teams.dat adds an opponent-goal card to a layout's deck); the goals
+column below adds fixed ones, used in the later group matches so that
+getting out of the group takes work. Every number that sets how hard a
+layout is lives in the two tables below.
 
 Each layout is drawn as one of the figures of layout_motifs.py; its cards
 get their identities from card_deal.py, from a random generator seeded by
@@ -70,7 +73,7 @@ MATCHES = [
 #   depth    cards per stack; between two whole numbers the figure's core
 #            stacks get the higher one (more and deeper cards: harder)
 #   deck     cards in the deck, opponent-goal cards included (fewer: harder)
-#   goals    opponent-goal cards (103) among them (harder)
+#   goals    fixed opponent-goal cards (103) among them (harder)
 #   rsv      reserve slots, 0..3 (fewer: harder)
 #   shot     min, max event cards (102) shuffled into the deck (harder)
 #   wild     min, max covered table cards turned wild at the start (easier)
@@ -97,55 +100,55 @@ LAYOUTS = [
     Layout("g2-2",  "heart",       1.5,   34,   0,     3,   (0, 1),  (1, 2),  (0, 1),  (0, 1),  (0, 1),  (1, 1),  0,    1,  0,      "centre"),
     Layout("g2-3",  "letters-fs",  1.5,   28,   0,     3,   (0, 1),  (1, 2),  (0, 1),  (0, 1),  (0, 1),  (1, 1),  0,    2,  1,      "left"),
     Layout("g2-4",  "bridge",      1.5,   32,   0,     3,   (0, 1),  (1, 2),  (0, 1),  (0, 1),  (0, 1),  (1, 1),  0,    3,  0,      "centre"),
-    Layout("g2-5",  "crown",       2.0,   32,   0,     3,   (0, 1),  (1, 2),  (0, 1),  (0, 1),  (0, 1),  (1, 1),  0,    4,  1,      "left"),
-    Layout("g2-6",  "shirt",       2.5,   26,   0,     2,   (1, 1),  (1, 2),  (0, 1),  (0, 1),  (0, 1),  (1, 1),  0,    5,  0,      "centre"),
+    Layout("g2-5",  "crown",       2.0,   32,   1,     3,   (0, 1),  (1, 2),  (0, 1),  (0, 1),  (0, 1),  (1, 1),  0,    4,  1,      "left"),
+    Layout("g2-6",  "shirt",       2.5,   26,   1,     2,   (1, 1),  (1, 2),  (0, 1),  (0, 1),  (0, 1),  (1, 1),  0,    5,  0,      "centre"),
 
     Layout("g3-1",  "stadium",     1.5,   22,   0,     0,   (1, 1),  (1, 2),  (0, 1),  (0, 1),  (0, 1),  (0, 1),  0,    6,  0,      "left"),
-    Layout("g3-2",  "floodlights", 2.0,   30,   0,     2,   (1, 1),  (1, 2),  (0, 1),  (0, 1),  (0, 1),  (0, 1),  0,    7,  1,      "centre"),
-    Layout("g3-3",  "cup",         2.5,   34,   0,     2,   (1, 1),  (1, 2),  (0, 1),  (0, 1),  (0, 1),  (0, 1),  0,    1,  1,      "left"),
+    Layout("g3-2",  "floodlights", 2.0,   30,   1,     2,   (1, 1),  (1, 2),  (0, 1),  (0, 1),  (0, 1),  (0, 1),  0,    7,  1,      "centre"),
+    Layout("g3-3",  "cup",         2.5,   34,   1,     2,   (1, 1),  (1, 2),  (0, 1),  (0, 1),  (0, 1),  (0, 1),  0,    1,  1,      "left"),
     Layout("g3-4",  "football",    2.0,   36,   1,     2,   (1, 1),  (1, 2),  (0, 1),  (0, 1),  (0, 1),  (0, 1),  0,    2,  0,      "centre"),
     Layout("g3-5",  "wings",       2.0,   28,   1,     2,   (1, 1),  (1, 2),  (0, 1),  (0, 1),  (0, 1),  (0, 1),  0,    3,  1,      "left"),
     Layout("g3-6",  "score",       2.0,   22,   1,     1,   (1, 2),  (1, 2),  (0, 1),  (0, 1),  (0, 1),  (0, 1),  0,    4,  0,      "centre"),
 
-    Layout("ko4-1", "podium",      2.5,   20,   1,     1,   (1, 2),  (1, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    5,  1,      "left"),
-    Layout("ko4-2", "chevrons",    2.5,   32,   1,     3,   (1, 2),  (1, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    6,  0,      "centre"),
-    Layout("ko4-3", "pitch",       2.0,   20,   1,     0,   (1, 2),  (1, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    7,  1,      "left"),
-    Layout("ko4-4", "medal",       3.5,   32,   1,     3,   (1, 2),  (1, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    1,  0,      "centre"),
-    Layout("ko4-5", "letters-gol", 1.5,   20,   1,     0,   (1, 2),  (1, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    2,  1,      "left"),
-    Layout("ko4-6", "star",        2.5,   32,   1,     3,   (1, 2),  (1, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    3,  0,      "centre"),
-    Layout("ko4-7", "stands",      1.5,   24,   1,     2,   (1, 2),  (1, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    4,  1,      "left"),
-    Layout("ko4-8", "shield",      2.5,   32,   1,     3,   (1, 2),  (1, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    5,  0,      "centre"),
-    Layout("ko4-9", "pyramid",     1.5,   32,   1,     3,   (1, 2),  (1, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    6,  1,      "left"),
+    Layout("ko4-1", "podium",      2.5,   20,   0,     1,   (1, 2),  (1, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    5,  1,      "left"),
+    Layout("ko4-2", "chevrons",    2.5,   32,   0,     3,   (1, 2),  (1, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    6,  0,      "centre"),
+    Layout("ko4-3", "pitch",       2.0,   20,   0,     0,   (1, 2),  (1, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    7,  1,      "left"),
+    Layout("ko4-4", "medal",       3.5,   32,   0,     3,   (1, 2),  (1, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    1,  0,      "centre"),
+    Layout("ko4-5", "letters-gol", 1.5,   20,   0,     0,   (1, 2),  (1, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    2,  1,      "left"),
+    Layout("ko4-6", "star",        2.5,   32,   0,     3,   (1, 2),  (1, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    3,  0,      "centre"),
+    Layout("ko4-7", "stands",      1.5,   24,   0,     2,   (1, 2),  (1, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    4,  1,      "left"),
+    Layout("ko4-8", "shield",      2.5,   32,   0,     3,   (1, 2),  (1, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    5,  0,      "centre"),
+    Layout("ko4-9", "pyramid",     1.5,   32,   0,     3,   (1, 2),  (1, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    6,  1,      "left"),
 
-    Layout("ko5-1", "bunting",     2.0,   24,   1,     2,   (1, 2),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    7,  0,      "centre"),
-    Layout("ko5-2", "twin-rings",  2.5,   24,   1,     2,   (1, 2),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    1,  1,      "left"),
-    Layout("ko5-3", "ring",        3.0,   18,   1,     1,   (2, 2),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    2,  0,      "centre"),
-    Layout("ko5-4", "medal",       3.0,   26,   2,     3,   (1, 2),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    3,  1,      "left"),
-    Layout("ko5-5", "heart",       2.5,   30,   1,     3,   (2, 2),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  1,    4,  0,      "centre"),
-    Layout("ko5-6", "shield",      2.5,   24,   2,     2,   (1, 2),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    5,  1,      "left"),
-    Layout("ko5-7", "crown",       3.0,   24,   1,     1,   (2, 2),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    6,  0,      "centre"),
-    Layout("ko5-8", "diamonds",    1.5,   30,   2,     3,   (1, 2),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    7,  1,      "left"),
-    Layout("ko5-9", "football",    2.0,   32,   2,     3,   (2, 2),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    1,  0,      "centre"),
+    Layout("ko5-1", "bunting",     2.0,   24,   0,     2,   (1, 2),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    7,  0,      "centre"),
+    Layout("ko5-2", "twin-rings",  2.5,   24,   0,     2,   (1, 2),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    1,  1,      "left"),
+    Layout("ko5-3", "ring",        3.0,   18,   0,     1,   (2, 2),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    2,  0,      "centre"),
+    Layout("ko5-4", "medal",       3.0,   26,   0,     3,   (1, 2),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    3,  1,      "left"),
+    Layout("ko5-5", "heart",       2.5,   30,   0,     3,   (2, 2),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  1,    4,  0,      "centre"),
+    Layout("ko5-6", "shield",      2.5,   24,   0,     2,   (1, 2),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    5,  1,      "left"),
+    Layout("ko5-7", "crown",       3.0,   24,   0,     1,   (2, 2),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    6,  0,      "centre"),
+    Layout("ko5-8", "diamonds",    1.5,   30,   0,     3,   (1, 2),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    7,  1,      "left"),
+    Layout("ko5-9", "football",    2.0,   32,   0,     3,   (2, 2),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    1,  0,      "centre"),
 
-    Layout("ko6-1", "rainbow",     2.0,   28,   2,     2,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    2,  1,      "left"),
-    Layout("ko6-2", "stadium",     2.5,   14,   2,     0,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    3,  0,      "centre"),
-    Layout("ko6-3", "cup",         3.0,   30,   2,     3,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  1,    4,  1,      "left"),
-    Layout("ko6-4", "letters-fs",  2.5,   20,   2,     1,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    5,  0,      "centre"),
-    Layout("ko6-5", "bridge",      2.5,   14,   2,     0,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    6,  1,      "left"),
-    Layout("ko6-6", "wings",       2.5,   24,   2,     1,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    7,  0,      "centre"),
-    Layout("ko6-7", "shirt",       4.0,   18,   2,     1,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    1,  1,      "left"),
-    Layout("ko6-8", "score",       2.5,   16,   2,     1,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  1,    2,  0,      "centre"),
-    Layout("ko6-9", "pitch",       2.5,   14,   2,     0,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    3,  1,      "left"),
+    Layout("ko6-1", "rainbow",     2.0,   28,   0,     2,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    2,  1,      "left"),
+    Layout("ko6-2", "stadium",     2.5,   14,   0,     0,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    3,  0,      "centre"),
+    Layout("ko6-3", "cup",         3.0,   30,   0,     3,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  1,    4,  1,      "left"),
+    Layout("ko6-4", "letters-fs",  2.5,   20,   0,     1,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    5,  0,      "centre"),
+    Layout("ko6-5", "bridge",      2.5,   14,   0,     0,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    6,  1,      "left"),
+    Layout("ko6-6", "wings",       2.5,   24,   0,     1,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    7,  0,      "centre"),
+    Layout("ko6-7", "shirt",       4.0,   18,   0,     1,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    1,  1,      "left"),
+    Layout("ko6-8", "score",       2.5,   16,   0,     1,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  1,    2,  0,      "centre"),
+    Layout("ko6-9", "pitch",       2.5,   14,   0,     0,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 1),  (0, 1),  0,    3,  1,      "left"),
 
-    Layout("ko7-1", "floodlights", 3.5,   26,   2,     2,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 0),  (0, 1),  0,    4,  0,      "centre"),
-    Layout("ko7-2", "pitch",       2.5,   12,   2,     0,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 0),  (0, 1),  0,    5,  1,      "left"),
-    Layout("ko7-3", "crown",       3.0,   30,   2,     3,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 0),  (0, 1),  0,    6,  0,      "centre"),
-    Layout("ko7-4", "peaks",       2.0,   30,   3,     3,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 0),  (0, 1),  0,    7,  1,      "left"),
-    Layout("ko7-5", "podium",      3.5,   18,   2,     1,   (3, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 0),  (0, 1),  0,    1,  0,      "centre"),
-    Layout("ko7-6", "shield",      2.5,   26,   3,     3,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 0),  (0, 1),  0,    2,  1,      "left"),
-    Layout("ko7-7", "letters-gol", 2.0,   12,   3,     0,   (3, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 0),  (0, 1),  1,    3,  0,      "centre"),
-    Layout("ko7-8", "stands",      2.0,   26,   3,     2,   (3, 3),  (0, 0),  (0, 1),  (0, 0),  (0, 0),  (0, 1),  0,    4,  1,      "left"),
-    Layout("ko7-9", "cup",         2.5,   26,   3,     3,   (3, 3),  (0, 0),  (0, 1),  (0, 0),  (0, 0),  (0, 1),  1,    5,  0,      "centre"),
+    Layout("ko7-1", "floodlights", 3.5,   26,   0,     2,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 0),  (0, 1),  0,    4,  0,      "centre"),
+    Layout("ko7-2", "pitch",       2.5,   12,   0,     0,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 0),  (0, 1),  0,    5,  1,      "left"),
+    Layout("ko7-3", "crown",       3.0,   30,   0,     3,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 0),  (0, 1),  0,    6,  0,      "centre"),
+    Layout("ko7-4", "peaks",       2.0,   30,   0,     3,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 0),  (0, 1),  0,    7,  1,      "left"),
+    Layout("ko7-5", "podium",      3.5,   18,   0,     1,   (3, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 0),  (0, 1),  0,    1,  0,      "centre"),
+    Layout("ko7-6", "shield",      2.5,   26,   0,     3,   (2, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 0),  (0, 1),  0,    2,  1,      "left"),
+    Layout("ko7-7", "letters-gol", 2.0,   12,   0,     0,   (3, 3),  (0, 1),  (0, 1),  (0, 0),  (0, 0),  (0, 1),  1,    3,  0,      "centre"),
+    Layout("ko7-8", "stands",      2.0,   26,   0,     2,   (3, 3),  (0, 0),  (0, 1),  (0, 0),  (0, 0),  (0, 1),  0,    4,  1,      "left"),
+    Layout("ko7-9", "cup",         2.5,   26,   0,     3,   (3, 3),  (0, 0),  (0, 1),  (0, 0),  (0, 0),  (0, 1),  1,    5,  0,      "centre"),
 ]
 
 # Where the deck lies: its centre (deckX, deckY). Left puts the deck row under

@@ -6,6 +6,7 @@
 #include "gui/gui.h"
 #include "gui/mouse.h"
 #include "platform/render.h"
+#include "platform/system.h"
 
 TEkran::TEkran() = default;
 TEkran::~TEkran() = default;
@@ -71,10 +72,12 @@ void TEkran::_prepareDelta() {
 }
 
 void TEkran::runFrames(const std::function<void()>& control, const std::function<bool()>& finished) {
+    // Frames run without a window (the balance tools) draw nothing.
+    const bool drawn = !platform::framesWithoutWindow();
     while (_exit == 0) {
         platform::cls();
         update();
-        draw();
+        if (drawn) draw();
         platform::flip();
         if (control) control();
         if (finished && finished()) _exit = 1;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/content_paths.h"
+#include "app/delta_time.h"
 #include "app/globals.h"
 #include "app/singletons.h"
 #include "cardgame/level.h"
@@ -11,6 +13,15 @@
 #include "cardgame/trial_match.h"
 #include "effects/captions.h"
 #include "effects/particles.h"
+#include "events/auto_hand.h"
+#include "events/enemy_goal.h"
+#include "events/event_panel.h"
+#include "events/find3_cards.h"
+#include "events/find_ball.h"
+#include "events/penalty_kick.h"
+#include "events/remis.h"
+#include "gui/theme.h"
+#include "menus/pop_up.h"
 #include "platform/system.h"
 #include "profiles/profile.h"
 #include "profiles/profile_manager.h"
@@ -34,6 +45,8 @@ bool allSettled(const CardList& list) {
 // One simulated step of the game's per-frame model work (no pointer).
 void stepModel(TMainGame& game, TProfile& profile, float frameStep) {
     platform::advanceManualClock(static_cast<int>(frameStep * 1000.0f / 60.0f + 0.5f));
+    // The frame timer follows, so a panel opened now starts from this frame.
+    if (frameTimer) frameTimer->Update();
     frameDelta = frameStep;
     game.level->updateCards_off();
     for (const CardList* list : {&game.erasedCards, &profile.specCards, &game.backCards, &game.additionalCards}) {
@@ -49,6 +62,22 @@ void stepModel(TMainGame& game, TProfile& profile, float frameStep) {
 }
 
 }  // namespace
+
+void setupMatchScreensWithoutWindow() {
+    // The screens' own loops tick the frame timer.
+    if (!frameTimer) {
+        frameTimer = new TDeltaTime();
+        frameTimer->SetFPS(60.0f);
+    }
+    createTheme("temat1", contentpath::kWindowTheme, nullptr);
+    popUp->setup();
+    eventPanel->setup();
+    enemyGoal->setup();
+    findBall->setup();
+    find3Cards->setup();
+    penaltyKick->setup();
+    remis->setup();
+}
 
 bool autoPlayerBusy(const TMainGame& game, const TProfile& profile) {
     return !allSettled(game.level->cards) || !allSettled(game.level->listaRezerwowych) ||
@@ -175,6 +204,7 @@ AutoPlayResult autoPlayLevel(const std::string& levelPath, uint32_t seed, const 
     TMainGame& game = *mainGame;
     platform::seedRandom(seed);
     platform::setManualClock(0);
+    if (frameTimer) frameTimer->Update();
     captionList.clear();
     particleList.clear();
     game.bowsList.clear();
@@ -182,7 +212,10 @@ AutoPlayResult autoPlayLevel(const std::string& levelPath, uint32_t seed, const 
     TrialMatchSettings settings;
     settings.goalScore = options.opponentGoalScore;
     settings.procent = options.opponentProcent;
+    settings.matchNumber = options.matchNumber;
+    settings.layoutNumber = options.layoutNumber;
     TrialMatch trial = startTrialMatch(levelPath, settings);
+    trial.mecz->punkty = options.startPoints;
     TProfile* profile = trial.profile.get();
     LevelRef level = trial.level;
     game.picked = game.specClicked = game.over = nullptr;
@@ -198,9 +231,20 @@ AutoPlayResult autoPlayLevel(const std::string& levelPath, uint32_t seed, const 
     game.matchSequenceReset(nullptr);
     game.setState("GAME");
     // The hand-set clock and the borrowed profile go when the run ends.
+    // The hand-set clock, the frames without a window, the automatic hand
+    // and the borrowed profile go when the run ends (a tool that set the
+    // frames or the hand for itself keeps them).
     struct RunEnd {
+        bool framesBefore = platform::framesWithoutWindow();
+        bool handBefore = autoHand() != nullptr;
+        RunEnd() {
+            setAutoHandOn(true);
+            platform::setFramesWithoutWindow(true);
+        }
         ~RunEnd() {
-            platform::clearManualClock();
+            setAutoHandOn(handBefore);
+            platform::setFramesWithoutWindow(framesBefore);
+            if (!framesBefore) platform::clearManualClock();
             profileManager->profile = nullptr;
         }
     } runEnd;
@@ -250,6 +294,8 @@ AutoPlayResult autoPlayLevel(const std::string& levelPath, uint32_t seed, const 
     result.pairs = game.matchesCounter;
     result.points = level->score;
     result.goals = level->wynik1;
+    result.opponentGoals = level->wynik2;
+    result.matchPoints = trial.mecz->punkty;
     result.cardsLeft = level->countPlayableCards();
     result.cleared = game.allreadyWin && result.cardsLeft == 0;
     return result;

@@ -20,6 +20,9 @@ class TProfile;
 struct AutoPlayOptions {
     int opponentGoalScore = 1000;  // points per goal against the opponent
     int opponentProcent = 0;       // chance of an opponent-goal card in the deck
+    int matchNumber = 1;           // the player's match in the tournament (which events are offered)
+    int layoutNumber = 1;          // the layout within its match
+    int startPoints = 0;           // points the match carries toward the next goal
     int frameLimit = 200000;       // a layout still running after this many frames is an error
     float frameStep = 2.0f;        // 60 Hz frames per simulated step
 };
@@ -28,7 +31,9 @@ struct AutoPlayResult {
     bool cleared = false;  // no playable card left on the table or in the reserve
     int pairs = 0;
     int points = 0;        // the layout's score, table-cleared bonus included
-    int goals = 0;         // goals scored in the layout
+    int goals = 0;         // the player's goals in the layout (from points and events)
+    int opponentGoals = 0; // the opponent's goals in the layout (attacks and events)
+    int matchPoints = 0;   // points the match carries toward the next goal afterwards
     int longestRun = 0;    // longest run of pairs
     int draws = 0;         // deck cards dealt
     int cardsLeft = 0;
@@ -37,9 +42,16 @@ struct AutoPlayResult {
     std::string error;     // empty when the layout came to its end normally
 };
 
-// Plays the level file once with the given seed. The card catalogue must be
+// Plays the level file once with the given seed. Event cards, the
+// opponent's attacks and the mini-games they open are played through their
+// screens' real rules, the automatic player's hand choosing as an average
+// person would, without a window. The card catalogue must be
 // loaded and the singletons constructed; the working folder is the game's.
 AutoPlayResult autoPlayLevel(const std::string& levelPath, uint32_t seed, const AutoPlayOptions& options = {});
+
+// Loads what the match's panels, mini-games and shoot-out read, for tools
+// that play matches without a window (the card catalogue comes first).
+void setupMatchScreensWithoutWindow();
 
 // Whether anything on the table is still moving (the player waits for it).
 bool autoPlayerBusy(const TMainGame& game, const TProfile& profile);

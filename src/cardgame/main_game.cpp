@@ -185,6 +185,9 @@ void TMainGame::eraseErasedCards() {
 // --- events and the end of a layout ------------------------------------------------------------
 
 void TMainGame::specialEvent(const CardRef& card) {
+    // While the layout is being put away (leaving, closing) no panel opens:
+    // the event card simply stays where it landed.
+    if (finishing) return;
     setState("EVENT");
     if (card && !containsCard(eventsCards, card.get())) eventsCards.push_back(card);
 }
@@ -198,15 +201,17 @@ void TMainGame::_STATE_Event() {
         c->eraseDefinitly2(&away, 0);
     }
     if (level) level->checkCards(0);
-    setState("NORMAL");
+    if (state == "EVENT") setState("NORMAL");
 }
 
 void TMainGame::enemyGoalHit(const CardRef& card) {
-    const int scored = enemyGoal ? enemyGoal->mainLoop(card) : 0;
+    // While the layout is being put away the card leaves without an attack.
+    const int scored = !finishing && enemyGoal ? enemyGoal->mainLoop(nullptr) : 0;
     if (card) {
         const TDim away = offTheTopTarget(-200, -100);
         card->eraseDefinitly2(&away, 0);
     }
+    if (finishing) return;
     if (scored == 1) {
         goalOpponent();
     } else {

@@ -94,6 +94,9 @@ public:
     // holds: the layout is saved again once the table settles after a move,
     // so quitting at any moment loses at most the move in progress.
     int movesMade = 0, movesSaved = 0;
+    // True while the layout is being put away for leaving or closing: cards
+    // still landing then open no panel.
+    bool finishing = false;
 
     // Rules of play.
     CardRef over, picked, specOver, specClicked, lastOver, lastSpecOver;

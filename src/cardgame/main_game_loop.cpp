@@ -286,6 +286,7 @@ void TMainGame::_STATE_Restart() {
 
 void TMainGame::finalizeLevel() {
     if (!level) return;
+    finishing = true;
     const int now = platform::millisecs();
     const CardList cards = level->cards;
     for (const CardRef& c : cards) {
@@ -294,6 +295,7 @@ void TMainGame::finalizeLevel() {
         c->moveP = 1.0f;
         c->update();
     }
+    finishing = false;
 }
 
 void TMainGame::clearLastLevel() {

@@ -16,6 +16,9 @@
 #include "effects/emitter.h"
 #include "effects/particle.h"
 #include "effects/particle_makers.h"
+#include "events/find3_cards.h"
+#include "events/find_ball.h"
+#include "events/penalty_kick.h"
 #include "events/remis.h"
 #include "gui/button.h"
 #include "gui/gui.h"
@@ -292,6 +295,9 @@ void TMainMenu::_controlGUI() {
 void TMainMenu::_controlKEYBOARD() {
     if (platform::keyHit(platform::KEY_ESCAPE)) goExit();
     if (!developerKeysOn()) return;
+    if (platform::keyHit(platform::KEY_B) && findBall) findBall->mainLoop();
+    if (platform::keyHit(platform::KEY_P) && penaltyKick) penaltyKick->mainLoop(nullptr);
+    if (platform::keyHit(platform::KEY_C) && find3Cards) find3Cards->mainLoop();
     if (platform::keyHit(platform::KEY_R) && remis) remis->mainLoop();
     if (platform::keyHit(platform::KEY_M) && winCup) winCup->mainLoop();
     nudgeWithArrows(cx, cy);

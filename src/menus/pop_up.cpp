@@ -4,6 +4,7 @@
 #include "app/content_paths.h"
 #include "app/reports.h"
 #include "app/singletons.h"
+#include "events/auto_hand.h"
 #include "gui/button.h"
 #include "gui/gui.h"
 #include "gui/mouse.h"
@@ -11,6 +12,7 @@
 #include "gui/window.h"
 #include "platform/input.h"
 #include "platform/render.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -72,16 +74,26 @@ int TPopUp::mainLoop(const std::string& text, TEkran* screen, int withNo) {
     // No common tick here: no pause picture, quit keys or sound update while
     // the pop-up is open.
     int answer = -1;
+    // The automatic player reads a message and confirms it.
+    TAutoHand* hand = withNo == 0 ? autoHand() : nullptr;
+    if (hand) {
+        hand->reset();
+        hand->key(platform::KEY_ENTER, 40);
+    }
     while (answer < 0) {
+        if (hand) hand->step();
         platform::cls();
         tickFrameTimer();
         if (mouse) mouse->update();
         update();
-        draw();
-        if (mouse) mouse->draw();
+        if (!platform::framesWithoutWindow()) {
+            draw();
+            if (mouse) mouse->draw();
+        }
         platform::flip();
         answer = answerThisFrame();
     }
+    if (hand) hand->reset();
     platform::flushMouse();
     platform::flushKeys();
     return answer;

@@ -17,6 +17,7 @@
 #include "platform/gl_loader.h"
 #include "platform/render_internal.h"
 #include "platform/sprite_batch.h"
+#include "platform/system.h"
 #include "platform/testhooks.h"
 #include "platform/texture_atlas.h"
 
@@ -228,6 +229,10 @@ ImageRef captureFrom(const PictureBuffer& b, int x, int y, int w, int h) {
 
 void pace() {
     if (testHooks().virtualClock) return;
+    if (framesWithoutWindow()) {
+        advanceManualClockOneFrame();
+        return;
+    }
     double wait = pacer.delayBeforePresent(nowMs());
     if (wait > 0.0) {
         std::this_thread::sleep_until(Clock::now() + std::chrono::duration<double, std::milli>(wait));

@@ -29,6 +29,7 @@ std::mt19937& generator() {
 bool diagnosticsQuiet = false;
 bool manualClock = false;
 int manualClockMs = 0;
+bool framesWithoutWindowOn = false;
 
 void (*exitHook)() = nullptr;
 bool exitHookRegistered = false;
@@ -48,6 +49,16 @@ void setManualClock(int ms) {
 }
 
 void advanceManualClock(int ms) { manualClockMs += ms; }
+
+void setFramesWithoutWindow(bool on) { framesWithoutWindowOn = on; }
+
+bool framesWithoutWindow() { return framesWithoutWindowOn; }
+
+void advanceManualClockOneFrame() {
+    // Three frames make 50 ms: 17, 17, 16.
+    static int frame = 0;
+    manualClockMs += frame++ % 3 == 2 ? 16 : 17;
+}
 
 void clearManualClock() { manualClock = false; }
 

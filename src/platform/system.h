@@ -22,6 +22,12 @@ int millisecs();
 void setManualClock(int ms);
 void advanceManualClock(int ms);
 void clearManualClock();
+// Frames run without a window, as fast as they come (the balance tools play
+// matches so): while on, every presented frame moves the hand-set clock on
+// by one 60 Hz frame at once, and screens draw nothing.
+void setFramesWithoutWindow(bool on);
+bool framesWithoutWindow();
+void advanceManualClockOneFrame();
 
 // Seeds the generator. The test hook's fixed seed, when set, wins over the
 // value given here, so a run is reproducible.

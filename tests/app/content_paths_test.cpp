@@ -95,17 +95,19 @@ TEST(ContentPaths, ReadersThatExistAreBuiltAndTheLinesTheyReadAreCovered) {
                           Read{contentpath::kLoadingMarkOn, 0}, Read{contentpath::kPointImage, 0},
                           Read{contentpath::kDisplayFont, 0}, Read{contentpath::kMainGameTexts, 14},
                           Read{contentpath::kMainGameGui, 0}, Read{contentpath::kScoreBitmapFont, 0},
-                          Read{contentpath::kSoundCatalogue, 0}, Read{contentpath::kParticlesData, 0}}) {
+                          Read{contentpath::kSoundCatalogue, 0}, Read{contentpath::kParticlesData, 0},
+                          Read{contentpath::kDrawDeciderTexts, 9}, Read{contentpath::kFindBallTexts, 4},
+                          Read{contentpath::kPenaltyTexts, 3}, Read{contentpath::kEventPanelGui, 0}}) {
         const ContentEntry* e = findContentEntry(r.path);
         ASSERT_TRUE(e) << r.path;
         EXPECT_EQ(e->readiness, ContentReadiness::Built) << r.path;
         EXPECT_TRUE(e->required()) << r.path;
         EXPECT_GE(e->shape.minLines, r.lines) << r.path;
     }
-    const ContentEntry* gui = findContentEntry(contentpath::kEventPanelGui);
+    const ContentEntry* gui = findContentEntry(contentpath::kEditorGui);
     ASSERT_TRUE(gui);
     EXPECT_FALSE(gui->required());
-    const ContentEntry* shipped = findContentEntry(contentpath::kDrawDeciderBackground);
+    const ContentEntry* shipped = findContentEntry(contentpath::kGroupNames);
     ASSERT_TRUE(shipped);
     EXPECT_EQ(shipped->readiness, ContentReadiness::ShippedNow);
     EXPECT_TRUE(shipped->required());

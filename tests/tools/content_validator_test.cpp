@@ -259,6 +259,69 @@ TEST(ContentValidator, ATeamNameLineAtTheTopOfTheIntRangeNeedsThatLineAndDoesNot
         << v.report().text();
 }
 
+// An event deck of `cards` cards with ids 1.., each with its picture and
+// two text lines (title, description).
+std::string eventDeck(int cards, const std::string& folder = "gfx/cards/") {
+    std::string s = "events {\n i = " + std::to_string(cards) + "\n";
+    for (int i = 1; i <= cards; ++i) {
+        const std::string n = std::to_string(i);
+        s += " ev" + n + " {\n  id = " + n + "\n  img = \"" + folder + "e" + n + ".png\"\n  name = " +
+             std::to_string(2 * i - 1) + "\n  opis = " + std::to_string(2 * i) + "\n }\n";
+    }
+    return s + "}\n";
+}
+
+std::string deckTexts(int cards) {
+    std::string s;
+    for (int i = 1; i <= cards; ++i) s += "TITLE " + std::to_string(i) + "\nWhat it does.\n";
+    return s;
+}
+
+TEST(ContentValidator, TheEventDecksNameTheirPicturesAndTextLinesAndTheirIds) {
+    GameFolder good;
+    good.file("data/events.dat", eventDeck(15));
+    good.file("txt/events.txt", deckTexts(15));
+    for (int i = 1; i <= 15; ++i) good.png("gfx/cards/e" + std::to_string(i) + ".png", 18, 25);
+    ContentValidator& ok = good.validator();
+    ok.need("data/events.dat", expect(dataFile("events::i"), DataRole::EventDeck), true, "test");
+    EXPECT_FALSE(ok.report().failed()) << ok.report().text();
+    EXPECT_EQ(ok.report().warningCount(), 0) << ok.report().text();
+    EXPECT_EQ(roleOfRegistryPath(contentpath::kEventsData), DataRole::EventDeck);
+    EXPECT_EQ(roleOfRegistryPath(contentpath::kEnemyGoalData), DataRole::AttackDeck);
+
+    // Fourteen events, the third without an id, a blank title, one picture
+    // missing and one of another size.
+    GameFolder g;
+    std::string dat = eventDeck(14);
+    dat.replace(dat.find("id = 3\n"), 7, "");
+    g.file("data/events.dat", dat);
+    std::string texts = deckTexts(14);
+    texts.replace(texts.find("TITLE 2"), 7, "  ");
+    g.file("txt/events.txt", texts);
+    for (int i = 2; i <= 14; ++i) g.png("gfx/cards/e" + std::to_string(i) + ".png", i == 5 ? 20 : 18, 25);
+    ContentValidator& v = g.validator();
+    v.need("data/events.dat", expect(dataFile("events::i"), DataRole::EventDeck), true, "test");
+    const ContentReport& r = v.report();
+    EXPECT_TRUE(anyDetailHas(r, FindingKind::Malformed, "data/events.dat", "card ev3 has no id")) << r.text();
+    EXPECT_TRUE(anyDetailHas(r, FindingKind::Malformed, "data/events.dat", "has no event with id 3, 15"));
+    EXPECT_TRUE(anyDetailHas(r, FindingKind::Malformed, "data/events.dat", "events::ev2::name names line 3"));
+    EXPECT_TRUE(r.has(FindingKind::Missing, "gfx/cards/e1.png"));
+    EXPECT_TRUE(anyDetailHas(r, FindingKind::Warning, "data/events.dat", "card pictures differ in size"));
+
+    // The attack deck: its texts and an opponent's goal (id 1) among others.
+    GameFolder attack;
+    std::string noGoal = eventDeck(3);
+    noGoal.replace(noGoal.find("id = 1\n"), 6, "id = 2");
+    attack.file("data/enemyGoal.dat", noGoal);
+    attack.file("txt/enemyGoal.txt", deckTexts(2));
+    for (int i = 1; i <= 3; ++i) attack.png("gfx/cards/e" + std::to_string(i) + ".png", 18, 25);
+    ContentValidator& a = attack.validator();
+    a.need("data/enemyGoal.dat", expect(dataFile("events::i"), DataRole::AttackDeck), true, "test");
+    EXPECT_TRUE(anyDetailHas(a.report(), FindingKind::Malformed, "data/enemyGoal.dat", "needs a card with id 1"))
+        << a.report().text();
+    EXPECT_TRUE(anyDetailHas(a.report(), FindingKind::Malformed, "txt/enemyGoal.txt", "line 6 is read"));
+}
+
 TEST(ContentValidator, GuiFilesNameFilesRelativeToTheirFolderAndDeclareTheirIds) {
     GameFolder g;
     g.file("gfx/fonts/f.ttf", fileBytes(kFontFile));

@@ -11,6 +11,7 @@
 #include "app/singletons.h"
 #include "cardgame/level_manager.h"
 #include "datafile/rcm_file.h"
+#include "events/remis.h"
 #include "platform/system.h"
 #include "profiles/profile.h"
 #include "profiles/profile_manager.h"
@@ -20,6 +21,17 @@
 namespace {
 
 enum class Result { Win, Draw, Lose };
+
+// The draw decider's answer, set by the test, in place of a shoot-out.
+class AnsweringShootOut : public TRemis {
+public:
+    std::string answer = "WIN";
+    int runs = 0;
+    std::string mainLoop() override {
+        ++runs;
+        return answer;
+    }
+};
 
 class WorldCupTest : public tournamenttest::TournamentTest {
 protected:
@@ -36,8 +48,11 @@ protected:
         profile->meczLM = levelManager->getMecz(1);
         profile->mecz = cup->getMecz(1);
         platform::setDiagnosticsQuiet(true);  // the tournament's trace lines
+        if (remis != &shootOut) realShootOut = remis;
+        remis = &shootOut;
     }
     void TearDown() override {
+        remis = realShootOut;
         platform::setDiagnosticsQuiet(false);
         TournamentTest::TearDown();
     }
@@ -62,6 +77,8 @@ protected:
     }
 
     TWorldCup* cup = nullptr;
+    AnsweringShootOut shootOut;
+    TRemis* realShootOut = nullptr;
 };
 
 TEST_F(WorldCupTest, TheGroupsAreDrawnAroundThePlayerAndEverySideIsUsedOnce) {
@@ -94,7 +111,8 @@ TEST_F(WorldCupTest, WinningEveryMatchWinsTheCupAgainstTheOwnGroupsRunnerUpFirst
     EXPECT_EQ(profile->mecz->levels, levelManager->getMecz(4)->levels);
 
     EXPECT_EQ(playMatch(Result::Win), "TABELE");
-    EXPECT_EQ(playMatch(Result::Draw), "TABELE");  // the draw decider goes the player's way
+    EXPECT_EQ(playMatch(Result::Draw), "TABELE");  // the shoot-out goes the player's way
+    EXPECT_EQ(shootOut.runs, 1);
     EXPECT_EQ(profile->meczID, 6);
     EXPECT_EQ(cup->poziom, 3);
     EXPECT_EQ(playMatch(Result::Win), "TABELE");
@@ -112,6 +130,11 @@ TEST_F(WorldCupTest, LosingEndsTheTournamentInTheGroupsOrInTheKnockOut) {
     SetUp();  // a new tournament
     for (int match = 0; match < 3; ++match) playMatch(Result::Win);
     EXPECT_EQ(playMatch(Result::Lose), "FAZA-PUCHAROWA-LOSE");
+
+    SetUp();  // a drawn knock-out match lost in the shoot-out
+    for (int match = 0; match < 3; ++match) playMatch(Result::Win);
+    shootOut.answer = "LOSE";
+    EXPECT_EQ(playMatch(Result::Draw), "FAZA-PUCHAROWA-LOSE");
 }
 
 TEST_F(WorldCupTest, ATournamentKeptInAProfileFileComesBackAsItWas) {

@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
     loadCardCatalogue();
     loadSpecCardCatalogue();
     loadBackgroundCatalogue();
+    setupMatchScreensWithoutWindow();
 
     bool failed = false;
     auto judge = [&](const LayoutFigures& f) {

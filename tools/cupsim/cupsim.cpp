@@ -8,8 +8,10 @@
 // Each tournament takes a random side, runs the real tournament steps of a
 // profile, and plays every layout of the player's matches with the automatic
 // player; the layout's points count toward goals against the opponent across
-// the match, as on the game screen. A drawn knock-out match is decided as the
-// game's draw decider answers.
+// the match, as on the game screen. Event cards, the opponent's attacks, the
+// mini-games and the shoot-out of a drawn knock-out match run through their
+// real rules without a window, the automatic player choosing as an average
+// person would.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +24,8 @@
 #include "cardgame/auto_player.h"
 #include "cardgame/card_data.h"
 #include "cardgame/level_manager.h"
+#include "events/auto_hand.h"
+#include "events/remis.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "profiles/profile_manager.h"
@@ -48,12 +52,29 @@ struct Histogram {
     }
 };
 
+// The shoot-out as the game plays it, counting every kick.
+class CountingShootOut : public TRemis {
+public:
+    int kicks[2] = {0, 0}, goals[2] = {0, 0};
+    int takeShot() override {
+        const int side = kto == 1 ? 0 : 1;
+        const int scored = TRemis::takeShot();
+        kicks[side] += 1;
+        goals[side] += scored;
+        return scored;
+    }
+};
+
 struct Figures {
     Histogram playerGoals[3];   // by the opponent's strength: weaker, middle, stronger third
     Histogram simulatedSides;   // goals of one side of a simulated match
     Histogram simulatedTotals;  // goals of both sides
+    Histogram opponentGoals[3];  // the opponent's goals in the player's matches, by its strength
     std::map<std::string, int> endings;
     int wins = 0, draws = 0, losses = 0;
+    int groupResults[3] = {0, 0, 0};  // won, drawn, lost in the group phase
+    int knockOutReached = 0, cupsWon = 0;
+    int shootOuts = 0, shootOutsWon = 0;
 };
 
 int strengthTier(int goalScore) {
@@ -70,18 +91,19 @@ void playCurrentLayout(TProfile& p, uint32_t seed) {
     const auto data = p.mecz ? p.mecz->getLevel(p.levelId) : nullptr;
     if (!data) return;
     const TeamRef& opponent = p.mecz->sideA == p.team ? p.mecz->sideB : p.mecz->sideA;
+    TMecz& m = *p.mecz;
     AutoPlayOptions options;
     options.opponentGoalScore = opponent->goalScore;
     options.opponentProcent = opponent->procent;
+    options.matchNumber = p.meczID;
+    options.layoutNumber = p.levelId;
+    options.startPoints = m.punkty;
     ProfileRef keep = profileManager->profile;
     const AutoPlayResult r = autoPlayLevel(data->url, seed, options);
     profileManager->profile = keep;
-    TMecz& m = *p.mecz;
-    m.punkty += r.points;
-    while (m.punkty > opponent->goalScore) {
-        m.punkty -= opponent->goalScore;
-        (m.sideA == p.team ? m.wynik1 : m.wynik2) += 1;
-    }
+    m.punkty = r.matchPoints;
+    (m.sideA == p.team ? m.wynik1 : m.wynik2) += r.goals;
+    (m.sideA == p.team ? m.wynik2 : m.wynik1) += r.opponentGoals;
 }
 
 void recordPlayerMatch(const TProfile& p, const TMecz& m, Figures& f) {
@@ -89,6 +111,10 @@ void recordPlayerMatch(const TProfile& p, const TMecz& m, Figures& f) {
     const int mine = m.sideA == p.team ? m.wynik1 : m.wynik2;
     const int theirs = m.sideA == p.team ? m.wynik2 : m.wynik1;
     f.playerGoals[strengthTier(opponent->goalScore)].add(mine);
+    f.opponentGoals[strengthTier(opponent->goalScore)].add(theirs);
+    if (std::getenv("CUPSIM_TRACE"))
+        std::fprintf(stderr, "match %d vs %d: %d:%d allScore %d\n", m.id, opponent->goalScore, mine, theirs, m.allScore);
+    if (m.id <= 3) f.groupResults[mine > theirs ? 0 : mine == theirs ? 1 : 2] += 1;
     if (mine > theirs) f.wins += 1;
     else if (mine == theirs) f.draws += 1;
     else f.losses += 1;
@@ -111,8 +137,18 @@ void playTournament(uint32_t seed, Figures& f) {
         }
         if (next == "WIN-ALL" || next == "LOSE-THE-WHOLE-GAME" || next == "FAZA-PUCHAROWA-LOSE") break;
         playCurrentLayout(*p, ++layoutSeed);
+        // A level knock-out match after its last layout goes to the shoot-out.
+        const TMecz& m = *p->mecz;
+        const bool shootOut = p->worldCup->faza == 1 && m.wynik1 == m.wynik2 && p->levelId >= static_cast<int>(m.levels.size());
+        const int matchBefore = p->meczID;
         next = p->setNextLevel();
+        if (shootOut) {
+            f.shootOuts += 1;
+            if (p->meczID != matchBefore || next == "WIN-ALL") f.shootOutsWon += 1;
+        }
     }
+    if (next != "LOSE-THE-WHOLE-GAME") f.knockOutReached += 1;
+    if (next == "WIN-ALL") f.cupsWon += 1;
     if (current) recordPlayerMatch(*p, *current, f);
     f.endings[next + (next == "FAZA-PUCHAROWA-LOSE" ? " stage " + std::to_string(p->worldCup->poziom) : "")] += 1;
     for (const GrupaRef& g : p->worldCup->grupa)
@@ -152,6 +188,14 @@ int main(int argc, char** argv) {
     loadTeams();
     levelManager->setup();
 
+    setupMatchScreensWithoutWindow();
+    CountingShootOut shootOut;
+    shootOut.setup();
+    remis = &shootOut;
+    platform::setManualClock(0);
+    platform::setFramesWithoutWindow(true);
+    setAutoHandOn(true);
+
     Figures f;
     for (int t = 1; t <= tournaments; ++t) playTournament(static_cast<uint32_t>(t), f);
     std::printf("%d tournaments with the automatic player\n", tournaments);
@@ -160,7 +204,20 @@ int main(int argc, char** argv) {
     f.playerGoals[2].print("player's goals, stronger third");
     f.simulatedSides.print("simulated matches, one side");
     f.simulatedTotals.print("simulated matches, both sides");
-    std::printf("player's matches: %d won, %d drawn, %d lost\n", f.wins, f.draws, f.losses);
+    f.opponentGoals[0].print("opponent's goals, weaker third");
+    f.opponentGoals[1].print("opponent's goals, middle third");
+    f.opponentGoals[2].print("opponent's goals, stronger third");
+    const int played = std::max(1, f.wins + f.draws + f.losses);
+    std::printf("player's matches: %d won (%.1f%%), %d drawn (%.1f%%), %d lost (%.1f%%)\n", f.wins,
+                100.0 * f.wins / played, f.draws, 100.0 * f.draws / played, f.losses, 100.0 * f.losses / played);
+    const int groupPlayed = std::max(1, f.groupResults[0] + f.groupResults[1] + f.groupResults[2]);
+    std::printf("  of them in the groups: %.1f%% won, %.1f%% drawn, %.1f%% lost\n", 100.0 * f.groupResults[0] / groupPlayed,
+                100.0 * f.groupResults[1] / groupPlayed, 100.0 * f.groupResults[2] / groupPlayed);
+    std::printf("knock-out phase reached in %.1f%% of tournaments, cup won in %.1f%%\n",
+                100.0 * f.knockOutReached / tournaments, 100.0 * f.cupsWon / tournaments);
+    std::printf("shoot-outs: %d, won %d (%.1f%%); kicks scored: player %d of %d, opponent %d of %d\n", f.shootOuts,
+                f.shootOutsWon, 100.0 * f.shootOutsWon / std::max(1, f.shootOuts), shootOut.goals[0],
+                shootOut.kicks[0], shootOut.goals[1], shootOut.kicks[1]);
     for (const auto& [ending, count] : f.endings) std::printf("  %-34s %d\n", ending.c_str(), count);
     return 0;
 }

@@ -16,7 +16,11 @@
 #include "app/application.h"
 #include "app/globals.h"
 #include "app/singletons.h"
+#include "cardgame/main_game.h"
 #include "cardgame/trial_match.h"
+#include "events/find3_cards.h"
+#include "events/find_ball.h"
+#include "events/penalty_kick.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "profiles/profile_manager.h"
@@ -36,7 +40,8 @@ namespace {
 const char* kUsage =
     "usage: showscreen [--game-dir DIR] [--full-screen] SCREEN\n"
     "  SCREEN: tables tables-knock-out country lose-game knock-out-start knock-out-lost\n"
-    "          match-won match-drawn match-lost cup-won profiles\n";
+    "          match-won match-drawn match-lost cup-won profiles knock-out-drawn\n"
+    "          penalty find-ball find-three\n";
 
 // A tournament of a stand-in profile (never saved) playing Brazil's side,
 // in its first match; with knockOut, every group settled and the tree full.
@@ -67,7 +72,18 @@ std::string run(const std::string& screen) {
         TeamRef side = wyborKraju->mainLoop();
         return side ? side->name : "none";
     }
-    auto p = standInTournament(screen == "tables-knock-out" || screen == "cup-won");
+    if (screen == "penalty" || screen == "find-ball" || screen == "find-three") {
+        TrialMatch trial = startTrialMatch("data/levels/g1-1.lvl", TrialMatchSettings{});
+        if (screen == "penalty") return std::to_string(penaltyKick->mainLoop(mainGame));
+        if (screen == "find-ball") return std::to_string(findBall->mainLoop());
+        return std::to_string(find3Cards->mainLoop());
+    }
+    auto p = standInTournament(screen == "tables-knock-out" || screen == "cup-won" || screen == "knock-out-drawn");
+    if (screen == "knock-out-drawn") {
+        settleMatch(*p, 1, 1);
+        p->levelId = p->mecz ? static_cast<int>(p->mecz->levels.size()) : 1;
+        return p->setNextLevel();
+    }
     if (screen == "tables" || screen == "tables-knock-out") return tabele->mainLoop();
     if (screen == "lose-game") return loseGame->mainLoop();
     if (screen == "knock-out-start") return fazaPucharowa->mainLoop();
@@ -100,7 +116,7 @@ int main(int argc, char** argv) {
     }
     static const char* kScreens[] = {"tables", "tables-knock-out", "country", "lose-game", "knock-out-start",
                                      "knock-out-lost", "match-won", "match-drawn", "match-lost", "cup-won",
-                                     "profiles"};
+                                     "profiles", "knock-out-drawn", "penalty", "find-ball", "find-three"};
     bool known = false;
     for (const char* s : kScreens) known = known || screen == s;
     if (!known) {

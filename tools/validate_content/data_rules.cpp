@@ -10,6 +10,7 @@
 #include "app/content_paths.h"
 #include "app/numbers.h"
 #include "app/strings.h"
+#include "app/texts.h"
 #include "validate_content/content_paths_resolve.h"
 
 namespace {
@@ -465,18 +466,39 @@ void checkEventDeck(Rule& r, bool attack) {
     const int n = r.count("events::i", 1, "an empty deck hangs the panel");
     std::set<int> ids;
     int lines = 0;
+    // Line numbers each card shows, and the size of each card's picture: the
+    // panel draws every card at one place, so they share one size.
+    std::vector<std::pair<std::string, int>> shown;
+    std::map<std::pair<int, int>, std::string> sizes;
     for (int i = 1; i <= n; ++i) {
         const std::string p = "events::ev" + num(i) + "::";
+        if (!r.has(p + "id")) r.bad("card ev" + num(i) + " has no id");
         ids.insert(r.number(p + "id"));
-        r.need(r.text(p + "img"), expect(image()), p + "img");
+        const std::string img = r.text(p + "img");
+        r.need(img, expect(image()), p + "img");
+        int w = 0, h = 0;
+        if (std::optional<std::string> at = resolveContentPath("", img); at && r.validator().imageSize(*at, w, h))
+            sizes.emplace(std::make_pair(w, h), *at);
         for (const char* k : {"name", "opis"}) {
             const int line = r.number(p + k);
             if (line < 1) r.bad(p + k + " is " + num(line) + ", not a line number");
+            else shown.emplace_back(p + k, line);
             lines = std::max(lines, line);
         }
     }
     const std::string texts = attack ? contentpath::kEnemyGoalTexts : contentpath::kEventsTexts;
     r.validator().need(texts, expect(text(std::max(1, lines))), r.required(), "named by " + r.path() + " (line numbers)");
+    if (r.validator().fileExists(texts)) {
+        const TTxtFile t = loadTxtFile(r.validator().fullPath(texts));
+        for (const auto& [key, line] : shown)
+            if (line <= t.lines() && trimText(t.txt[static_cast<size_t>(line - 1)]).empty())
+                r.bad(key + " names line " + num(line) + " of " + texts + ", which is blank: the card shows no text");
+    }
+    if (sizes.size() > 1) {
+        std::vector<std::string> seen;
+        for (const auto& [size, path] : sizes) seen.push_back(num(size.first) + " x " + num(size.second) + " (" + path + ")");
+        r.warn("its card pictures differ in size (" + listOf(seen) + "); the panel draws them all at one place");
+    }
     if (attack) {
         if (n > 0 && (!ids.count(1) || ids.size() < 2))
             r.bad("the attack deck needs a card with id 1 (the opponent scores) and at least one other");
