@@ -7,10 +7,10 @@
 //
 // Needs a display, like the renderer benchmark:
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -s "-screen 0 1280x1024x24" build/bench/bench_game_screen [--frames N] [--pace N] [--calm]
-//       [--dialog menu|summary|main-menu]
+//       [--dialog menu|summary|main-menu|event-panel|penalty]
 // (--calm measures the table alone, without the effects; --dialog the
-// in-game menu or the layout summary held open over the table, or the main
-// menu on its own).
+// in-game menu, the layout summary, the event panel or the penalty kick held
+// open over the table, or the main menu on its own).
 // It runs the real screen (update, draw, present) under the virtual clock,
 // so presenting never waits, and waits for the graphics card at the end of
 // every frame so each frame's time is its whole cost. It prints the median
@@ -33,6 +33,8 @@
 #include "cardgame/trial_match.h"
 #include "effects/captions.h"
 #include "effects/particles.h"
+#include "events/event_panel.h"
+#include "events/penalty_kick.h"
 #include "menus/in_game_menu.h"
 #include "menus/win_screen.h"
 #include "platform/files.h"
@@ -94,7 +96,7 @@ int main(int argc, char** argv) {
     int frames = 1200;
     bool calm = false;  // --calm: the table alone, without the effects of busy play
     int pace = 45;      // --pace N: frames between two pairs
-    std::string dialog; // --dialog menu|summary|main-menu: that dialog open over the table, or the main menu
+    std::string dialog; // --dialog menu|summary|event-panel|penalty|main-menu: that screen over the table, or the main menu
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--frames" && i + 1 < argc) frames = std::max(60, std::atoi(argv[++i]));
@@ -133,6 +135,14 @@ int main(int argc, char** argv) {
         } else if (dialog == "summary") {
             winScreen->prepare();
             screen = winScreen;
+        } else if (dialog == "event-panel") {
+            // Dropping in, then its cards cycling until the run ends.
+            eventPanel->prepare();
+            screen = eventPanel;
+        } else if (dialog == "penalty") {
+            // The arrow swinging over the ball, the keeper sliding.
+            penaltyKick->prepare(&game);
+            screen = penaltyKick;
         } else if (dialog == "main-menu") {
             // The title screen on its own, bars in and lights flaring.
             mainMenu->prepare();
