@@ -94,10 +94,16 @@ void TLotteryPanel::setup() {
 void TLotteryPanel::reportEmptyDeck() {
     if (emptyDeckReported) return;
     emptyDeckReported = true;
-    platform::printLine("The deck " + deckDataPath() + " has no card: the panel is not opened");
+    platform::printLine("The deck " + deckDataPath() + " has no card to offer: the panel is not opened");
 }
 
 TEkran* TLotteryPanel::backdrop() const { return mainGame; }
+
+bool TLotteryPanel::hasCards() const {
+    std::vector<EventCardRef> candidates = listaEventow;
+    filterCandidates(candidates);
+    return !candidates.empty();
+}
 
 // --- preparing an opening --------------------------------------------------------------------
 

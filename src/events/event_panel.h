@@ -86,8 +86,9 @@ public:
 
     // The screen drawn behind the panel.
     virtual TEkran* backdrop() const;
-    // Whether an opening has any card to show.
-    bool hasCards() const { return !listaEventow.empty(); }
+    // Whether an opening now would have any card to show (the deck may be
+    // empty, or every card left out for this layout).
+    bool hasCards() const;
     // Runs one opening until the panel has flown out.
     void runPanel();
     // The automatic player's choice for this frame: stop the cycling after a

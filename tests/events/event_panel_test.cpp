@@ -133,15 +133,22 @@ TEST_F(EventPanelTest, TheAttackScoresExactlyWhenTheGoalCardIsStopped) {
     EXPECT_GT(saves, 0);
 }
 
-TEST_F(EventPanelTest, AnEmptyDeckOpensNoPanel) {
+TEST_F(EventPanelTest, ADeckWithNothingToOfferOpensNoPanel) {
+    startMatch(1000);
     attack.listaEventow.clear();
-    panel.listaEventow.clear();
+    // In the first layouts every card of this deck is left out.
+    profile->meczID = 1;
+    profile->levelId = 1;
+    panel.listaEventow = deckOf({2, 3, 12, 13});
     testing::internal::CaptureStdout();
     EXPECT_EQ(attack.mainLoop(nullptr), 0);
     EXPECT_EQ(panel.mainLoop(), 0);
     EXPECT_EQ(attack.mainLoop(nullptr), 0);
+    EXPECT_EQ(panel.mainLoop(), 0);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(attack.state, "");  // never opened
+    EXPECT_EQ(panel.state, "");
+    EXPECT_EQ(mecz->wynik1 + mecz->wynik2, 0);
     // Each deck is reported once.
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
 }
