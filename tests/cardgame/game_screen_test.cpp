@@ -384,4 +384,34 @@ TEST_F(GameScreenTest, AMoveIsSavedOnceWhenEverythingItSentHasLanded) {
     profileManager = real;
 }
 
+// The cards of earlier pairs fall off the pile and lie out of sight; they
+// must not hold back the saves of the moves that follow.
+TEST_F(GameScreenTest, EveryMoveOfALongRunOfPairsIsSaved) {
+    std::vector<std::pair<CardRef, CardRef>> pairs;
+    // Ranks far apart: every pair breaks the run and sends the pile off.
+    const int ranks[] = {2, 9, 4, 11, 6, 13, 3, 10};
+    for (int i = 0; i < 8; ++i) {
+        const float x = 80.0f + 110.0f * static_cast<float>(i);
+        pairs.emplace_back(lay(cardIdOf(ranks[i], 2), x, 200.0f), lay(cardIdOf(ranks[i], 3), x, 450.0f));
+    }
+    lay(cardIdOf(14, 1), 900.0f, 320.0f);  // a card without a partner: the table is never cleared
+    profile->levelId = 2;
+    mainGame->prepare(0);
+    ASSERT_TRUE(runUntilState("GAME"));
+    CountingManager counting;
+    counting.profile = profileManager->profile;
+    TProfileManager* real = profileManager;
+    profileManager = &counting;
+    for (size_t n = 0; n < pairs.size(); ++n) {
+        mainGame->clickCard(pairs[n].first);
+        mainGame->clickCard(pairs[n].second);
+        for (int i = 0; i < 900 && counting.saves == static_cast<int>(n); ++i) {
+            frame();
+            mainGame->_autosaveWhenSettled();
+        }
+        EXPECT_EQ(counting.saves, static_cast<int>(n) + 1) << "pair " << n + 1 << " was not saved";
+    }
+    profileManager = real;
+}
+
 }  // namespace
