@@ -41,6 +41,8 @@ bool setupUserFolders() {
     bool ok = ensureFolder(myDocsFolder);
     ok = ensureFolder(myDocsFolder + "/Data") && ok;
     ok = ensureFolder(myDocsFolder + "/Profiles") && ok;
+    // Saves cut short by a crash or a kill leave their temporary files.
+    platform::removeStaleTemporaryFiles(myDocsFolder);
     std::replace(myDocsFolder.begin(), myDocsFolder.end(), '\\', '/');
     return ok;
 }

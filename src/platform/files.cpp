@@ -5,7 +5,9 @@
 
 #include "platform/utf8.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -375,5 +377,55 @@ WriteResult writeFiles(const std::vector<FileJob>& jobs) {
     }
     return {true, ""};
 }
+
+
+namespace {
+
+// The process id a temporary file's name ends with ("<file>.tmp-<pid>"), or
+// 0 when the name is not one of ours.
+long temporaryFileOwner(const std::string& name) {
+    const size_t at = name.rfind(".tmp-");
+    if (at == std::string::npos || at == 0) return 0;
+    const std::string digits = name.substr(at + 5);
+    if (digits.empty() || digits.size() > 9) return 0;
+    for (const char c : digits)
+        if (c < '0' || c > '9') return 0;
+    return std::strtol(digits.c_str(), nullptr, 10);
+}
+
+bool processRuns(long pid) {
+    if (pid <= 0) return false;
+    if (pid == static_cast<long>(::getpid())) return true;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+int removeStaleBelow(const std::string& folder, int depth) {
+    if (depth > 4) return 0;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    std::vector<std::string> names;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(dir);
+    int removed = 0;
+    for (const std::string& name : names) {
+        const std::string path = folder + "/" + name;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0) continue;
+        if (S_ISDIR(st.st_mode)) {
+            removed += removeStaleBelow(path, depth + 1);
+        } else if (S_ISREG(st.st_mode)) {
+            const long owner = temporaryFileOwner(name);
+            if (owner > 0 && !processRuns(owner) && ::unlink(path.c_str()) == 0) ++removed;
+        }
+    }
+    return removed;
+}
+
+}  // namespace
+
+int removeStaleTemporaryFiles(const std::string& folder) { return removeStaleBelow(folder, 0); }
 
 }  // namespace platform

@@ -67,6 +67,11 @@ struct WriteResult {
 // of the folder. On failure the temporary file is removed, the old file at
 // path is kept and error says what failed (a target that is a folder fails).
 WriteResult writeFileAtomic(const std::string& path, const std::string& bytes);
+// Removes, below folder (at most a few levels deep, links not followed), the
+// temporary files that writes interrupted by a crash or a kill left behind:
+// regular files named "<file>.tmp-<process id>" whose process no longer
+// runs. Returns how many were removed.
+int removeStaleTemporaryFiles(const std::string& folder);
 // encodeText + writeFileAtomic.
 WriteResult writeTextFile(const std::string& path, const std::string& utf8);
 

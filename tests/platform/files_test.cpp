@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "support/scratch_folder.h"
 
@@ -297,3 +298,40 @@ TEST(WriteFileAtomic, ReadOnlyFolderKeepsOldFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A process id that runs no process: a child that has already ended.
+long endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return static_cast<long>(child);
+}
+
+}  // namespace
+
+TEST(StaleTemporaryFiles, OnlyThoseOfEndedProcessesAreRemoved) {
+    ScratchFolder dir;
+    const std::string gone = std::to_string(endedProcess());
+    const std::string mine = std::to_string(static_cast<long>(::getpid()));
+    std::filesystem::create_directories(dir.path() + "/Profiles/B-O-B-");
+    const std::vector<std::string> stale = {"Data/settings.dat.tmp-" + gone, "Profiles/B-O-B-/profile.dat.tmp-" + gone,
+                                            "Profiles/profiles.dat.tmp-" + gone};
+    const std::vector<std::string> kept = {"Profiles/B-O-B-/profile.dat", "Profiles/B-O-B-/questlevel.lvl.tmp-" + mine,
+                                           "Data/notes.tmp-12ab", "Data/.tmp-" + gone, "Data/plain.tmp-"};
+    std::filesystem::create_directories(dir.path() + "/Data");
+    for (const auto& name : stale) std::ofstream(dir.path() + "/" + name) << "half";
+    for (const auto& name : kept) std::ofstream(dir.path() + "/" + name) << "whole";
+    // A link to a folder outside is not followed.
+    ScratchFolder outside;
+    std::ofstream(outside.path() + "/other.tmp-" + gone) << "not ours";
+    std::filesystem::create_directory_symlink(outside.path(), dir.path() + "/Data/link");
+
+    EXPECT_EQ(platform::removeStaleTemporaryFiles(dir.path()), 3);
+    for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(dir.path() + "/" + name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(dir.path() + "/" + name)) << name;
+    EXPECT_TRUE(std::filesystem::exists(outside.path() + "/other.tmp-" + gone));
+    EXPECT_EQ(platform::removeStaleTemporaryFiles(dir.path() + "/missing"), 0);
+}
