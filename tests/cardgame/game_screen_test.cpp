@@ -353,16 +353,30 @@ public:
     void saveInBackground() override { ++saves; }
 };
 
+// Counts the game's saves in place of the real manager while it lives.
+class CountedSaves {
+public:
+    CountedSaves() : real(profileManager) {
+        counting.profile = real->profile;
+        profileManager = &counting;
+    }
+    ~CountedSaves() { profileManager = real; }
+    CountedSaves(const CountedSaves&) = delete;
+    CountedSaves& operator=(const CountedSaves&) = delete;
+    CountingManager counting;
+
+private:
+    TProfileManager* real;
+};
+
 TEST_F(GameScreenTest, AMoveIsSavedOnceWhenEverythingItSentHasLanded) {
     auto [a, b] = pairAt(9, 200.0f);
     pairAt(5, 450.0f);
     profile->levelId = 2;
     mainGame->prepare(0);
     ASSERT_TRUE(runUntilState("GAME"));
-    CountingManager counting;
-    counting.profile = profileManager->profile;
-    TProfileManager* real = profileManager;
-    profileManager = &counting;
+    CountedSaves saves;
+    CountingManager& counting = saves.counting;
 
     mainGame->_autosaveWhenSettled();
     EXPECT_EQ(counting.saves, 0);  // nothing done yet
@@ -381,7 +395,6 @@ TEST_F(GameScreenTest, AMoveIsSavedOnceWhenEverythingItSentHasLanded) {
         mainGame->_autosaveWhenSettled();
     }
     EXPECT_EQ(counting.saves, 1);
-    profileManager = real;
 }
 
 // The cards of earlier pairs fall off the pile and lie out of sight; they
@@ -398,10 +411,8 @@ TEST_F(GameScreenTest, EveryMoveOfALongRunOfPairsIsSaved) {
     profile->levelId = 2;
     mainGame->prepare(0);
     ASSERT_TRUE(runUntilState("GAME"));
-    CountingManager counting;
-    counting.profile = profileManager->profile;
-    TProfileManager* real = profileManager;
-    profileManager = &counting;
+    CountedSaves saves;
+    CountingManager& counting = saves.counting;
     for (size_t n = 0; n < pairs.size(); ++n) {
         mainGame->clickCard(pairs[n].first);
         mainGame->clickCard(pairs[n].second);
@@ -411,7 +422,6 @@ TEST_F(GameScreenTest, EveryMoveOfALongRunOfPairsIsSaved) {
         }
         EXPECT_EQ(counting.saves, static_cast<int>(n) + 1) << "pair " << n + 1 << " was not saved";
     }
-    profileManager = real;
 }
 
 }  // namespace

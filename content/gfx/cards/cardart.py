@@ -219,26 +219,27 @@ def draw_pip(draw, kind, cx, cy, height, colour, flip=False):
 
 # --- Lettering -----------------------------------------------------------------
 
-def text_mask(text, font_path, size, max_width=None, tracking=0.0):
-    """An L mask (supersampled) holding the text's ink only, cropped tight.
-    Letters are laid out one by one with the given extra tracking (final
-    pixels); when max_width (final pixels) is given and the ink is wider, the
-    mask is narrowed to it (tight figures such as "10" stay in their column)."""
-    font = ImageFont.truetype(font_path, int(round(size * SS)))
+def text_mask(text, font_path, size, max_width=None, tracking=0.0, ss=SS):
+    """An L mask (supersampled ss times) holding the text's ink only, cropped
+    tight. Letters are laid out one by one with the given extra tracking
+    (final pixels); when max_width (final pixels) is given and the ink is
+    wider, the mask is narrowed to it (tight figures such as "10" stay in
+    their column)."""
+    font = ImageFont.truetype(font_path, int(round(size * ss)))
     ascent, descent = font.getmetrics()
     x = 0.0
     glyphs = []
     for ch in text:
         glyphs.append((x, ch))
-        x += font.getlength(ch) + tracking * SS
-    m = Image.new("L", (int(x + size * SS), ascent + descent), 0)
+        x += font.getlength(ch) + tracking * ss
+    m = Image.new("L", (int(x + size * ss), ascent + descent), 0)
     d = ImageDraw.Draw(m)
     for gx, ch in glyphs:
         d.text((gx, 0), ch, font=font, fill=255)
     box = m.getbbox()
     m = m.crop(box)
-    if max_width is not None and m.width > max_width * SS:
-        m = m.resize((int(max_width * SS), m.height), Image.LANCZOS)
+    if max_width is not None and m.width > max_width * ss:
+        m = m.resize((int(max_width * ss), m.height), Image.LANCZOS)
     return m, box[1]  # mask, offset of the ink's top below the line's top
 
 

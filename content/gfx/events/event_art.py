@@ -343,18 +343,9 @@ def shirt(c, cx, top, w, colour, trim=pal.GOLD, number=None, font_path=None, num
 # --- Lettering ----------------------------------------------------------------------
 
 def text_mask(text, font_path, size, tracking=0.0):
-    """The text's ink as a supersampled L mask, cropped tight."""
-    font = ImageFont.truetype(font_path, int(round(size * SS)))
-    ascent, descent = font.getmetrics()
-    x, glyphs = 0.0, []
-    for ch in text:
-        glyphs.append((x, ch))
-        x += font.getlength(ch) + tracking * SS
-    m = Image.new("L", (int(x + size * SS), ascent + descent), 0)
-    d = ImageDraw.Draw(m)
-    for gx, ch in glyphs:
-        d.text((gx, 0), ch, font=font, fill=255)
-    return m.crop(m.getbbox())
+    """The text's ink as a mask supersampled like the rest of the event art,
+    cropped tight."""
+    return ca.text_mask(text, font_path, size, tracking=tracking, ss=SS)[0]
 
 
 def placed(c, small, cx, cy):
