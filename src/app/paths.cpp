@@ -41,7 +41,9 @@ bool setupUserFolders() {
     bool ok = ensureFolder(myDocsFolder);
     ok = ensureFolder(myDocsFolder + "/Data") && ok;
     ok = ensureFolder(myDocsFolder + "/Profiles") && ok;
-    // Saves cut short by a crash or a kill leave their temporary files.
+    // A save cut short by a crash or a kill after it was committed is
+    // finished; one cut short before leaves only temporary files.
+    platform::finishInterruptedSaves(myDocsFolder);
     platform::removeStaleTemporaryFiles(myDocsFolder);
     std::replace(myDocsFolder.begin(), myDocsFolder.end(), '\\', '/');
     return ok;

@@ -3,11 +3,11 @@
 // writer every saved file goes through.
 #include "platform/files.h"
 
+#include "platform/files_internal.h"
 #include "platform/utf8.h"
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -312,20 +312,15 @@ std::string encodeText(const std::string& utf8) {
     return out;
 }
 
-WriteResult writeFileAtomic(const std::string& path, const std::string& bytes) {
+std::string temporaryNameOf(const std::string& path) {
+    return path + ".tmp-" + std::to_string(static_cast<long>(::getpid()));
+}
+
+WriteResult writeSyncedFile(const std::string& path, const std::string& bytes) {
     WriteResult result;
-    if (path.empty()) {
-        result.error = "empty file name";
-        return result;
-    }
-    if (pathKind(path) == PathKind::FOLDER) {
-        result.error = path + " is a folder";
-        return result;
-    }
-    const std::string temp = path + ".tmp-" + std::to_string(static_cast<long>(::getpid()));
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
-        result.error = "cannot create " + temp + ": " + errnoText(errno);
+        result.error = "cannot create " + path + ": " + errnoText(errno);
         return result;
     }
     int err = 0;
@@ -340,17 +335,19 @@ WriteResult writeFileAtomic(const std::string& path, const std::string& bytes) {
         err = errno;
         step = "cannot close ";
     }
-    if (step.empty() && ::rename(temp.c_str(), path.c_str()) != 0) {
-        err = errno;
-        step = "cannot replace " + path + " with ";
-    }
     if (!step.empty()) {
-        ::unlink(temp.c_str());
-        result.error = step + temp + ": " + errnoText(err);
+        ::unlink(path.c_str());
+        result.error = step + path + ": " + errnoText(err);
         return result;
     }
-    // Make the rename itself durable. The new file is in place whatever this
-    // gives, so a folder that cannot be synced is not a failed write.
+    result.ok = true;
+    return result;
+}
+
+void syncFolderOf(const std::string& path) {
+    // Makes a rename or removal in the folder durable. The change itself is
+    // done whatever this gives, so a folder that cannot be synced is no
+    // failure.
     std::string folder = folderPart(path);
     if (folder.empty()) folder = ".";
     const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -358,74 +355,34 @@ WriteResult writeFileAtomic(const std::string& path, const std::string& bytes) {
         ::fsync(dfd);
         ::close(dfd);
     }
-    result.ok = true;
+}
+
+std::string errnoMessage(int err) { return errnoText(err); }
+
+WriteResult writeFileAtomic(const std::string& path, const std::string& bytes) {
+    WriteResult result;
+    if (path.empty()) {
+        result.error = "empty file name";
+        return result;
+    }
+    if (pathKind(path) == PathKind::FOLDER) {
+        result.error = path + " is a folder";
+        return result;
+    }
+    const std::string temp = temporaryNameOf(path);
+    result = writeSyncedFile(temp, bytes);
+    if (!result.ok) return result;
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        return {false, "cannot replace " + path + " with " + temp + ": " + errnoText(err)};
+    }
+    syncFolderOf(path);
     return result;
 }
 
 WriteResult writeTextFile(const std::string& path, const std::string& utf8) {
     return writeFileAtomic(path, encodeText(utf8));
 }
-
-WriteResult writeFiles(const std::vector<FileJob>& jobs) {
-    for (const FileJob& job : jobs) {
-        if (job.remove) {
-            if (!removeFile(job.path)) return {false, "couldn't remove " + job.path};
-            continue;
-        }
-        WriteResult r = writeFileAtomic(job.path, job.bytes);
-        if (!r.ok) return {false, job.path + ": " + r.error};
-    }
-    return {true, ""};
-}
-
-
-namespace {
-
-// The process id a temporary file's name ends with ("<file>.tmp-<pid>"), or
-// 0 when the name is not one of ours.
-long temporaryFileOwner(const std::string& name) {
-    const size_t at = name.rfind(".tmp-");
-    if (at == std::string::npos || at == 0) return 0;
-    const std::string digits = name.substr(at + 5);
-    if (digits.empty() || digits.size() > 9) return 0;
-    for (const char c : digits)
-        if (c < '0' || c > '9') return 0;
-    return std::strtol(digits.c_str(), nullptr, 10);
-}
-
-bool processRuns(long pid) {
-    if (pid <= 0) return false;
-    if (pid == static_cast<long>(::getpid())) return true;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-}
-
-int removeStaleBelow(const std::string& folder, int depth) {
-    if (depth > 4) return 0;
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return 0;
-    std::vector<std::string> names;
-    while (const dirent* e = ::readdir(dir)) {
-        const std::string name = e->d_name;
-        if (name != "." && name != "..") names.push_back(name);
-    }
-    ::closedir(dir);
-    int removed = 0;
-    for (const std::string& name : names) {
-        const std::string path = folder + "/" + name;
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0) continue;
-        if (S_ISDIR(st.st_mode)) {
-            removed += removeStaleBelow(path, depth + 1);
-        } else if (S_ISREG(st.st_mode)) {
-            const long owner = temporaryFileOwner(name);
-            if (owner > 0 && !processRuns(owner) && ::unlink(path.c_str()) == 0) ++removed;
-        }
-    }
-    return removed;
-}
-
-}  // namespace
-
-int removeStaleTemporaryFiles(const std::string& folder) { return removeStaleBelow(folder, 0); }
 
 }  // namespace platform

@@ -67,11 +67,6 @@ struct WriteResult {
 // of the folder. On failure the temporary file is removed, the old file at
 // path is kept and error says what failed (a target that is a folder fails).
 WriteResult writeFileAtomic(const std::string& path, const std::string& bytes);
-// Removes, below folder (at most a few levels deep, links not followed), the
-// temporary files that writes interrupted by a crash or a kill left behind:
-// regular files named "<file>.tmp-<process id>" whose process no longer
-// runs. Returns how many were removed.
-int removeStaleTemporaryFiles(const std::string& folder);
 // encodeText + writeFileAtomic.
 WriteResult writeTextFile(const std::string& path, const std::string& utf8);
 
@@ -82,8 +77,23 @@ struct FileJob {
     std::string bytes;
     bool remove = false;
 };
-// Carries out the jobs in order and stops at the first failure, whose error
-// names the file.
+// Saves a set of files so that either every job takes effect or none does.
+// Every new file is first written in full to its temporary file; only when
+// all of them are on disk is a commit record ("<first path>.commit-<process
+// id>") written, listing the renames and removals, and then they are carried
+// out. A failure before the record leaves every old file in force (the
+// temporary files are removed) and the error names the file. A crash or kill
+// after it is finished at the next start by finishInterruptedSaves.
 WriteResult writeFiles(const std::vector<FileJob>& jobs);
+// Below folder (at most a few levels deep, links not followed), carries out
+// the commit records left by processes that no longer run, then removes the
+// record. Only renames of a file to its own temporary name and removals
+// inside folder are ever done. Returns how many records were finished.
+int finishInterruptedSaves(const std::string& folder);
+// Removes, below folder, the temporary files that writes interrupted by a
+// crash or a kill left behind: regular files named "<file>.tmp-<process id>"
+// whose process no longer runs. Returns how many were removed. Run it after
+// finishInterruptedSaves, which still needs those of committed saves.
+int removeStaleTemporaryFiles(const std::string& folder);
 
 }  // namespace platform
