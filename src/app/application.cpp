@@ -62,9 +62,10 @@ void runApplication() {
     Control::mainLoop();
 }
 
-void shutdownApplication() {
-    profileManager->save();
+bool shutdownApplication() {
+    const bool saved = profileManager->save();
     options->saveOptions();
+    return saved;
 }
 
 void onExitSaveProfiles() {
@@ -80,6 +81,6 @@ int runGame() {
     initApplication();
     platform::setExitHook(onExitSaveProfiles);
     runApplication();
-    shutdownApplication();
-    return 0;
+    // A progress that could not be saved ends the run with a failure.
+    return shutdownApplication() ? 0 : 1;
 }

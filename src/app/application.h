@@ -16,8 +16,9 @@ void loadApplicationContent();
 void initApplication();
 // The dispatcher from the main menu on.
 void runApplication();
-// Saves profiles and settings on the normal way out.
-void shutdownApplication();
+// Saves profiles and settings on the normal way out; false when the
+// profiles could not be saved.
+bool shutdownApplication();
 // Run at process exit, however it exits: saves the profiles again.
 void onExitSaveProfiles();
 

@@ -27,8 +27,9 @@ void standardUpdate() {
     tickFrameTimer();
     if (mouse) mouse->update();
     if (quitRequested()) {
-        if (profileManager) profileManager->save();
-        platform::exitProcess(0);
+        // A progress that could not be saved ends the run with a failure.
+        const bool saved = !profileManager || profileManager->save();
+        platform::exitProcess(saved ? 0 : 1);
     }
     if (platform::appSuspended()) pauseScreen();
     if (globalSnd) globalSnd->update();

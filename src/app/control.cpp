@@ -73,7 +73,10 @@ std::string Control::START_NEW_WORLD_CUP() {
 std::string Control::RESUME_Quest() {
     gameType = "QUEST";
     if (auto& profile = profileManager->profile) {
-        if (mainGame->level != profile->questLevel) mainGame->setLevel(profile->questLevel, profile->mecz);
+        // A tournament whose layout file was lost goes on at its current
+        // layout, dealt anew.
+        if (!profile->questLevel) profile->QUEST_RestartLevel();
+        else if (mainGame->level != profile->questLevel) mainGame->setLevel(profile->questLevel, profile->mecz);
     }
     return "MAIN-GAME";
 }

@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "gui/gui.h"
 #include "gui/mouse.h"
+#include "menus/pop_up.h"
 #include "platform/render.h"
 #include "platform/system.h"
 
@@ -80,6 +81,8 @@ void TEkran::runFrames(const std::function<void()>& control, const std::function
         if (drawn) draw();
         platform::flip();
         if (control) control();
+        // Between two frames, where no step of the screen is half done.
+        showPlayerNotices(this);
         if (finished && finished()) _exit = 1;
     }
 }

@@ -32,9 +32,11 @@
 #include "platform/system.h"
 #include "profiles/options.h"
 #include "profiles/profile_manager.h"
+#include "profiles/save_failures.h"
 #include "sound/global_snd.h"
 #include "tournament/team.h"
 #include "tournament/win_cup.h"
+#include "tournament/world_cup.h"
 #include "tournament/wybor_kraju.h"
 
 namespace {
@@ -338,6 +340,13 @@ void TMainMenu::goProfileManager() {
 void TMainMenu::goQuest() {
     TProfile* profile = currentProfile();
     if (!profile) return;
+    // A damaged game file: no tournament can be played, and a saved one is
+    // kept as it is for when the game is whole again.
+    const std::string fault = !profile->onHold.empty() ? profile->onHold : tournamentContentFault();
+    if (!fault.empty()) {
+        tellTournamentOnHold(fault);
+        return;
+    }
     if (profile->canResumeQuest()) {
         const std::string answer = questContinue ? upperCase(questContinue->mainLoop(this)) : "";
         if (answer == "RESUME") {

@@ -2,6 +2,7 @@
 
 #include "app/common_tick.h"
 #include "app/content_paths.h"
+#include "app/player_notices.h"
 #include "app/reports.h"
 #include "app/singletons.h"
 #include "events/auto_hand.h"
@@ -128,4 +129,16 @@ int popUpQuestion(const std::string& text, TEkran* screen) {
 int popUpMessage(const std::string& text, TEkran* screen) {
     if (!popUp) return 0;
     return popUp->mainLoop(text, screen, 0);
+}
+
+void showPlayerNotices(TEkran* screen) {
+    // A pop-up opened by a notice never opens another inside it.
+    static bool showing = false;
+    if (showing) return;
+    showing = true;
+    for (std::string text = takePlayerNotice(); !text.empty(); text = takePlayerNotice()) {
+        platform::printLine("NOTICE : " + text);
+        if (!platform::framesWithoutWindow()) popUpMessage(text, screen);
+    }
+    showing = false;
 }

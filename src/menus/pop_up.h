@@ -41,3 +41,8 @@ public:
 int popUpQuestion(const std::string& text, TEkran* screen);
 // The message over a screen; callers ignore the answer.
 int popUpMessage(const std::string& text, TEkran* screen);
+// Shows the messages waiting for the player (app/player_notices.h), one
+// pop-up each, over screen; each is also written as "NOTICE : " + text on
+// standard output. Without a window (the balance tools) they are only
+// written.
+void showPlayerNotices(TEkran* screen);

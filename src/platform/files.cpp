@@ -13,6 +13,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -163,6 +164,41 @@ bool removeFile(const std::string& path) {
 
 bool createFolder(const std::string& path) {
     return !path.empty() && ::mkdir(path.c_str(), 0755) == 0;
+}
+
+std::string setAside(const std::string& path, const std::string& tag) {
+    std::string at = path;
+    while (at.size() > 1 && at.back() == '/') at.pop_back();
+    if (at.empty() || pathKind(at) == PathKind::NONE) return "";
+    for (int n = 1; n < 1000; ++n) {
+        const std::string aside = at + "." + tag + "-" + std::to_string(n);
+        if (pathKind(aside) != PathKind::NONE) continue;
+        // link + unlink would not move folders; a check and a rename is
+        // enough in the player's own folder.
+        if (::rename(at.c_str(), aside.c_str()) != 0) return "";
+        syncFolderOf(at);
+        return aside;
+    }
+    return "";
+}
+
+std::vector<std::string> folderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return names;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+long long modifiedTime(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return 0;
+    return static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
 }
 
 std::string currentFolder() {

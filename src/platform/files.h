@@ -29,6 +29,16 @@ PathKind pathKind(const std::string& path);
 bool createFolder(const std::string& path);
 // Removes one file (never a folder). True when no file is left at path.
 bool removeFile(const std::string& path);
+// Moves a file or folder out of the way without losing it: renamed to
+// path + "." + tag + "-" + n, n the first number not taken. The new path, or
+// "" when nothing is at path or it could not be moved.
+std::string setAside(const std::string& path, const std::string& tag);
+// The names in a folder, sorted, without "." and ".." (empty when it cannot
+// be read).
+std::vector<std::string> folderEntries(const std::string& folder);
+// When the file at path was last changed (nanoseconds of the system clock),
+// 0 when there is none.
+long long modifiedTime(const std::string& path);
 std::string currentFolder();
 bool changeFolder(const std::string& path);
 // Absolute form of a path (relative paths are taken from the working folder);

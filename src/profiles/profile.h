@@ -60,7 +60,13 @@ public:
     virtual void _saveProfileTutorial(TRCMFile& file);
 
     // --- the tournament ---
-    virtual int canResumeQuest() const { return questLevel ? 1 : 0; }
+    // Whether PLAY offers to go on: a layout in progress, or a tournament
+    // whose layout file was lost (the current layout is then dealt anew).
+    virtual int canResumeQuest() const;
+    // Why the saved tournament cannot be played now (a damaged or missing
+    // game file), or "". While it is set nothing of the profile is written,
+    // so the tournament on disk stays exactly as it was.
+    std::string onHold;
     // A new tournament for the side in `team` (chosen before).
     virtual void QUEST_startNew();
     // The current layout of the current match, built afresh.

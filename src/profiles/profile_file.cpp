@@ -18,6 +18,7 @@
 #include "platform/background_writer.h"
 #include "platform/files.h"
 #include "profiles/profile.h"
+#include "profiles/save_failures.h"
 #include "tournament/mecz.h"
 #include "tournament/team.h"
 #include "tournament/world_cup.h"
@@ -115,6 +116,8 @@ void TProfile::_saveProfileTutorial(TRCMFile& f) {
 
 std::vector<platform::FileJob> TProfile::saveJobs() {
     std::vector<platform::FileJob> jobs;
+    // A tournament the game's files cannot carry now stays on disk as it is.
+    if (!onHold.empty()) return jobs;
     auto f = newRCMFile();
     _saveProfileStandards(*f);
     _saveProfileLevel(*f, jobs);
@@ -139,7 +142,8 @@ bool writeSavedFiles(const std::vector<platform::FileJob>& jobs) {
     // A save in the background still under way is older than this one.
     platform::finishBackgroundWrites();
     const platform::WriteResult r = platform::writeFiles(jobs);
-    if (!r.ok) showError("Couldn't save the profile: " + r.error);
+    if (r.ok) noteSaveWorked();
+    else noteSaveFailed(r.error);
     return r.ok;
 }
 
@@ -170,6 +174,15 @@ void readLayout(TProfile& p, const TRCMFile& f) {
     const std::string path = layoutPathOf(p);
     if (platform::pathKind(path) != platform::PathKind::FILE) {
         reportOnce("Napotkano problem : the layout of the profile " + p.name + " is missing");
+        return;
+    }
+    // A layout file always counts its table cards and its deck, even when
+    // both are empty; without the counts it was emptied, overwritten or cut
+    // short. It is put aside and the current layout is dealt anew when the
+    // tournament goes on.
+    const auto written = loadRCMFile(path);
+    if (written->getString("level::cards::i").empty() || written->getString("level::deck::i").empty()) {
+        tellDamagedSave(path, platform::setAside(path, "damaged"));
         return;
     }
     p.questLevel = loadLevelFile(path);
@@ -233,8 +246,11 @@ std::string tournamentFault(const TProfile& p) {
     return "";
 }
 
-void readTournament(TProfile& p, const TRCMFile& f) {
-    if (floatToInt(f.getFloat("Profile::worldCup")) == 0) return;
+// Reads the tournament; false when the save itself is damaged (the tournament
+// is then dropped). A tournament that only the game's own damaged files keep
+// from being read is put on hold instead, untouched.
+bool readTournament(TProfile& p, const TRCMFile& f) {
+    if (floatToInt(f.getFloat("Profile::worldCup")) == 0) return true;
     p.worldCup = std::make_shared<TWorldCup>();
     p.worldCup->loadWC(f);
     p.team = findTeamById(floatToInt(f.getFloat("profile::team")));
@@ -243,10 +259,18 @@ void readTournament(TProfile& p, const TRCMFile& f) {
     p.mecz = p.worldCup->getPlayerMecz2(p.meczID, p);
     if (p.mecz) p.mecz->punkty = p.punktyMeczu;
     const std::string fault = tournamentFault(p);
-    if (fault.empty()) return;
+    if (fault.empty()) return true;
+    p.dropTournament();
+    const std::string content = tournamentContentFault();
+    if (!content.empty()) {
+        p.onHold = content;
+        reportOnce("Napotkano problem : the tournament of the profile " + p.name + " cannot be read (" + fault +
+                   ") because " + content + "; it is kept as it is on disk");
+        return true;
+    }
     reportOnce("Napotkano problem : the tournament of the profile " + p.name + " is damaged (" + fault +
                "); it was dropped");
-    p.dropTournament();
+    return false;
 }
 
 void readTutorial(TProfile& p, const TRCMFile& f) {
@@ -276,18 +300,40 @@ void TProfile::dropTournament() {
     punktyMeczu = 0;
 }
 
-ProfileRef readProfile(const TRCMFile& f, const std::string& url) {
+namespace {
+
+ProfileRef readProfileNoting(const TRCMFile& f, const std::string& url, bool& tournamentDamaged) {
     auto p = std::make_shared<TProfile>();
     p->url = url;
     readStandards(*p, f);
     readLayout(*p, f);
     readWildCards(*p, f);
-    readTournament(*p, f);
+    tournamentDamaged = !readTournament(*p, f);
     readTutorial(*p, f);
     return p;
 }
 
+}  // namespace
+
+ProfileRef readProfile(const TRCMFile& f, const std::string& url) {
+    bool damaged = false;
+    return readProfileNoting(f, url, damaged);
+}
+
 ProfileRef loadProfile(const TProfileData& entry) {
     if (platform::pathKind(entry.url) != platform::PathKind::FILE) return nullptr;
-    return readProfile(*loadRCMFile(entry.url), entry.url);
+    auto f = loadRCMFile(entry.url);
+    bool tournamentDamaged = false;
+    ProfileRef p = readProfileNoting(*f, entry.url, tournamentDamaged);
+    // Every profile file holds the name first and the tutorial record last;
+    // without either it was emptied, overwritten or cut short.
+    const bool whole = !f->getString("profile::name").empty() && !f->getString("Profile::tutorial::i").empty();
+    if (p->name.empty()) p->name = entry.name;
+    if (whole && !tournamentDamaged) return p;
+    // What could be read is kept; the damaged file itself is put aside for
+    // whoever wants to look into it, and the player is told.
+    const std::string aside = platform::setAside(entry.url, "damaged");
+    if (!p->questLevel) platform::setAside(layoutPathOf(*p), "damaged");
+    tellDamagedSave(entry.url, aside);
+    return p;
 }

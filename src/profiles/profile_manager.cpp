@@ -22,6 +22,7 @@
 #include "platform/render.h"
 #include "platform/system.h"
 #include "profiles/enter_text.h"
+#include "profiles/save_failures.h"
 
 namespace {
 
@@ -31,6 +32,28 @@ constexpr int kRowX = 220, kRowY = 285, kRowStep = 39, kRowW = 350, kRowH = 24;
 constexpr int kRowTextX = 480;
 
 ProfileDataRef copyOf(const TProfileData& e) { return newProfileData(e.name, e.getMyID()); }
+
+// A working-list entry for a name; its folder is made only when the player
+// confirms.
+ProfileDataRef workingEntry(const std::string& name) {
+    auto e = std::make_shared<TProfileData>();
+    e->name = name;
+    e->url = profileFolder(profileId(name)) + "profile.dat";
+    return e;
+}
+
+std::string folderPath(const std::string& id) {
+    std::string f = profileFolder(id);
+    if (!f.empty() && f.back() == '/') f.pop_back();
+    return f;
+}
+
+void setFolderAside(const std::string& id, const std::string& why) {
+    if (platform::pathKind(folderPath(id)) != platform::PathKind::FOLDER) return;
+    const std::string aside = platform::setAside(folderPath(id), why);
+    if (aside.empty()) showError("Couldn't set the profile folder " + folderPath(id) + " aside");
+    else platform::printLine("PROFILE FOLDER SET ASIDE : " + aside);
+}
 
 void flushInput() {
     platform::flushKeys();
@@ -53,23 +76,27 @@ RowColour profileRowColour(bool picked, bool overRow, bool clickedRow) {
     return {255, 255, 255};
 }
 
-bool moveProfileFiles(const TProfileData& entry, const std::string& newName) {
-    const std::string newId = profileId(newName);
-    if (!isValidProfileId(newId, newName)) return false;
-    auto f = loadRCMFile(entry.url);
-    f->setString("profile::name", newName);
-    auto target = newProfileData(newName, newId);
-    // The layout first, as the profile's own save does.
-    const std::string oldLayout = platform::folderPart(entry.url) + "/questlevel.lvl";
+std::vector<platform::FileJob> movedProfileJobs(const std::string& fromId, const std::string& newName) {
+    const std::string from = profileFolder(fromId);
+    std::string bytes;
+    if (!platform::readBinaryFile(from + "profile.dat", bytes)) return {};
+    TRCMFile f;
+    f.loadFromBytes(bytes);
+    f.setString("profile::name", newName);
+    const std::string to = profileFolder(profileId(newName));
+    std::vector<platform::FileJob> jobs;
     std::string layout;
-    if (platform::readBinaryFile(oldLayout, layout)) {
-        const platform::WriteResult r = platform::writeFileAtomic(profileFolder(newId) + "questlevel.lvl", layout);
-        if (!r.ok) {
-            showError("Couldn't save the profile " + newName + ": " + r.error);
-            return false;
-        }
-    }
-    return f->save(target->url) == 0;
+    if (platform::readBinaryFile(from + "questlevel.lvl", layout)) jobs.push_back({to + "questlevel.lvl", layout, false});
+    jobs.push_back({to + "profile.dat", platform::encodeText(f.saveText()), false});
+    return jobs;
+}
+
+bool freshProfileFolder(const std::string& id) {
+    if (!platform::folderEntries(folderPath(id)).empty()) setFolderAside(id, "replaced");
+    if (platform::pathKind(folderPath(id)) == platform::PathKind::FOLDER) return true;
+    if (platform::createFolder(folderPath(id))) return true;
+    showError("Couldn't create the profile folder " + folderPath(id));
+    return false;
 }
 
 // --- the list file ---------------------------------------------------------------------------
@@ -102,7 +129,7 @@ std::vector<platform::FileJob> TProfileManager::saveJobs() {
 
 static void reportFailedBackgroundSave() {
     const std::string failure = platform::takeBackgroundWriteFailure();
-    if (!failure.empty()) showError("Couldn't save the profile: " + failure);
+    if (!failure.empty()) noteSaveFailed(failure);
 }
 
 bool TProfileManager::save() {
@@ -120,9 +147,16 @@ void TProfileManager::saveInBackground() {
 }
 
 void TProfileManager::loadProfiles() {
-    if (platform::pathKind(profilesListFile) == platform::PathKind::NONE) save();
     profiles.clear();
+    profile = nullptr;
+    const bool listed = platform::pathKind(profilesListFile) != platform::PathKind::NONE;
     auto f = loadRCMFile(profilesListFile);
+    // Every list this game writes has both keys; without them the file is
+    // damaged (empty, cut short, overwritten): set aside, never overwritten.
+    if (listed && (f->getString("Profiles::i").empty() || f->getString("Profiles::ActProfile").empty())) {
+        const std::string aside = platform::setAside(profilesListFile, "damaged");
+        tellDamagedSave(profilesListFile, aside);
+    }
     const std::string act = upperCase(f->getString("Profiles::ActProfile"));
     int n = std::max(0, floatToInt(f->getFloat("Profiles::i")));
     if (n > kMostListed) {
@@ -148,11 +182,49 @@ void TProfileManager::loadProfiles() {
         }
         profiles.push_back(newProfileData(name, id));
     }
-    profile = nullptr;
+    // A list without profiles beside profile folders that load lost them
+    // (damaged, missing, or a save cut short): they are found again.
+    if (profiles.empty()) {
+        rebuildListFromFolders();
+        return;
+    }
     if (act == "NULL") return;
     const ProfileDataRef current = getProfileData(act);
-    if (current) profile = loadProfile(*current);
-    if (profile) profile->setWildCardsPosition();
+    if (!current) return;
+    profile = loadProfile(*current);
+    if (!profile) {
+        // The list names it but its file is gone: the player is told, and
+        // the profile starts again under its name.
+        tellMissingSave(current->url);
+        profile = std::make_shared<TProfile>();
+        profile->name = current->name;
+        profile->url = current->url;
+    }
+    profile->setWildCardsPosition();
+}
+
+void TProfileManager::rebuildListFromFolders() {
+    long long newest = -1;
+    ProfileDataRef current;
+    for (const std::string& id : platform::folderEntries(profilesFolder)) {
+        const std::string url = profileFolder(id) + "profile.dat";
+        if (id.find_first_not_of("0123456789-") != std::string::npos) continue;  // set aside, or not ours
+        if (platform::pathKind(url) != platform::PathKind::FILE) continue;
+        auto f = loadRCMFile(url);
+        const std::string name = f->getString("Profile::name");
+        if (!isValidProfileId(id, name) || static_cast<int>(profiles.size()) >= kMostListed) continue;
+        ProfileDataRef e = newProfileData(name, id);
+        profiles.push_back(e);
+        const long long when = platform::modifiedTime(url);
+        if (when > newest) {
+            newest = when;
+            current = e;
+        }
+    }
+    if (!profiles.empty())
+        platform::printLine("PROFILES FOUND AGAIN : " + std::to_string(profiles.size()));
+    if (current) makeCurrent(current);
+    save();
 }
 
 ProfileDataRef TProfileManager::getProfileData(const std::string& id) const {
@@ -176,6 +248,7 @@ void TProfileManager::createNewProfile() {
     if (!enterText) return;
     const std::string name = enterText->mainloop(mainMenu, popupTextName, "", 1);
     if (name == "//") return;
+    if (!freshProfileFolder(profileId(name))) return;
     auto p = std::make_shared<TProfile>();
     p->name = name;
     ProfileDataRef e = newProfileData(name, profileId(name));
@@ -205,7 +278,12 @@ void TProfileManager::findAktProfile() { _profile = _profilesList.empty() ? null
 
 void TProfileManager::_prepareProfiles() {
     _profilesList.clear();
-    for (const ProfileDataRef& e : profiles) _profilesList.push_back(copyOf(*e));
+    _savedAs.clear();
+    for (const ProfileDataRef& e : profiles) {
+        ProfileDataRef copy = copyOf(*e);
+        _profilesList.push_back(copy);
+        _savedAs[copy] = {e->getMyID(), e->name};
+    }
     getAktProfile();
 }
 
@@ -325,19 +403,12 @@ void TProfileManager::goNEW() {
     if (!enterText) return;
     const std::string name = enterText->mainloop(this, popupTextName, "", 0);
     if (name == "//") return;
-    auto p = std::make_shared<TProfile>();
-    p->name = name;
-    ProfileDataRef e = newProfileData(name, profileId(name));
+    // Only the working list changes: the profile is written when the player
+    // confirms with OK.
+    ProfileDataRef e = workingEntry(name);
     _profilesList.push_back(e);
-    // The saved list holds the new profile at once, so a later CANCEL does
-    // not leave a current profile the list does not know.
-    profiles.push_back(copyOf(*e));
-    p->url = e->url;
-    p->save();
-    profile = p;
     _profile = e;
     clicked = e;
-    save();
 }
 
 void TProfileManager::goRENAME() {
@@ -346,29 +417,8 @@ void TProfileManager::goRENAME() {
     const std::string name = enterText->mainloop(this, popupTextName, clicked->name, 1);
     renaming = nullptr;
     if (name == "//") return;
-    const std::string oldName = profileUpperCase(clicked->name);
-    const std::string newUrl = profileFolder(profileId(name)) + "profile.dat";
-    bool moved = false;
-    if (profile && profileUpperCase(profile->name) == oldName) {
-        profile->name = name;
-        profile->url = newUrl;
-        profile->updateProfileData();
-        platform::printLine("PROFILE URL : " + profile->url);
-        profile->save();
-        moved = true;
-    }
-    if (_profile && profileUpperCase(_profile->name) == oldName) {
-        _profile->name = name;
-        _profile->url = newUrl;
-        _profile->updateProfileData();
-        platform::printLine("_PROFILE URL : " + _profile->url);
-        save();
-        moved = true;
-    }
-    // Any other profile takes its files along to the folder of its new name.
-    if (!moved && profileUpperCase(name) != oldName) moveProfileFiles(*clicked, name);
     clicked->name = name;
-    clicked->url = newUrl;
+    clicked->url = profileFolder(profileId(name)) + "profile.dat";
 }
 
 void TProfileManager::goDELETE() {
@@ -379,16 +429,68 @@ void TProfileManager::goDELETE() {
     if (gone != _profile) return;
     findAktProfile();
     clicked = _profile;
-    makeCurrent(_profile);
+}
+
+void TProfileManager::commitDialog() {
+    const std::string currentId = profile ? profile->getMyID() : "";
+    ProfileDataRef picked = clicked ? clicked : _profile;
+    // Everything to write is read first: a rename may take a folder another
+    // entry's files are read from.
+    struct Move {
+        std::string fromId, toId;
+        std::vector<platform::FileJob> jobs;
+    };
+    std::vector<Move> moves;
+    std::vector<std::string> keptIds;
+    bool pickedIsCurrent = false;
+    for (const ProfileDataRef& e : _profilesList) {
+        const auto saved = _savedAs.find(e);
+        const std::string fromId = saved != _savedAs.end() ? saved->second.first : "";
+        const std::string toId = e->getMyID();
+        if (!fromId.empty()) keptIds.push_back(fromId);
+        if (e == picked && !fromId.empty() && fromId == currentId) pickedIsCurrent = true;
+        if (saved != _savedAs.end() && saved->second.second == e->name) continue;  // unchanged
+        Move m{fromId, toId, {}};
+        if (!fromId.empty() && fromId == currentId && profile) {
+            profile->name = e->name;
+            profile->url = e->url;
+            m.jobs = profile->saveJobs();
+        } else if (!fromId.empty()) {
+            m.jobs = movedProfileJobs(fromId, e->name);
+        } else {
+            TProfile fresh;
+            fresh.name = e->name;
+            fresh.url = e->url;
+            m.jobs = fresh.saveJobs();
+        }
+        moves.push_back(std::move(m));
+    }
+    // Deleted profiles go out of the way first: a new profile may take the
+    // name one of them had.
+    for (const ProfileDataRef& e : profiles) {
+        const std::string id = e->getMyID();
+        if (std::find(keptIds.begin(), keptIds.end(), id) == keptIds.end()) setFolderAside(id, "deleted");
+    }
+    for (const Move& m : moves) {
+        if (m.toId != m.fromId && !freshProfileFolder(m.toId)) continue;
+        writeSavedFiles(m.jobs);
+    }
+    profiles = _profilesList;
+    if (picked) _profile = picked;
+    if (!pickedIsCurrent) makeCurrent(_profile);
+    save();
+    // Once the list names the new folders, the old ones of renamed profiles
+    // go out of the way (a list rebuilt from the folders would bring them
+    // back as twins).
+    auto nowTaken = [this](const std::string& id) {
+        return std::any_of(profiles.begin(), profiles.end(), [&id](const ProfileDataRef& e) { return e->getMyID() == id; });
+    };
+    for (const Move& m : moves)
+        if (!m.fromId.empty() && m.fromId != m.toId && !nowTaken(m.fromId)) setFolderAside(m.fromId, "renamed");
 }
 
 void TProfileManager::goOK() {
-    profiles = _profilesList;
-    if (clicked) {
-        _profile = clicked;
-        if (!profile || profile->getMyID() != clicked->getMyID()) makeCurrent(_profile);
-    }
-    save();
+    commitDialog();
     dAlpha = 0.0f;
     greetProfile();
 }

@@ -1,9 +1,12 @@
 // The list of profiles and the current one, the list file, and the dialog in
 // which the player picks, creates, renames and deletes profiles. The dialog
-// edits a working copy of the list; only OK makes it the list. Nothing ever
-// deletes a profile's folder.
+// edits a working copy of the list and touches no file; only OK carries the
+// changes out (CANCEL leaves everything as it was). Nothing ever deletes a
+// profile's folder: a deleted profile's folder, the old folder of a renamed
+// one and anything in the way of a new one are set aside under another name.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +33,10 @@ public:
     ProfileDataRef over;                       // the entry under the mouse this frame
     ProfileDataRef renaming;                   // the entry whose new name is being typed
     bool inDialog = false;                     // while the dialog runs
+    // While the dialog runs: for each entry of the working list that is
+    // saved already, the id of the folder holding its files and its saved
+    // name (entries made in the dialog have none).
+    std::map<ProfileDataRef, std::pair<std::string, std::string>> _savedAs;
 
     void setup() override;
     void draw() override;
@@ -77,6 +84,14 @@ public:
 private:
     // Makes the profile saved for entry current (none when its file is gone).
     void makeCurrent(const ProfileDataRef& entry);
+    // Carries out the dialog's changes to the files: new profiles written,
+    // renamed ones copied to their new folders, deleted ones set aside; then
+    // the working list becomes the list and the picked entry current.
+    void commitDialog();
+    // The list rebuilt from the profile folders whose files load (after the
+    // list file was found missing, empty or damaged); the one saved last
+    // becomes current.
+    void rebuildListFromFolders();
 };
 
 // The colour of a list row: the picked profile yellow, the clicked one green,
@@ -86,7 +101,11 @@ struct RowColour {
 };
 RowColour profileRowColour(bool picked, bool overRow, bool clickedRow);
 
-// Copies a profile's files from its folder to the folder of newName, with the
-// name inside changed (a profile renamed while another one is current keeps
-// its tournament under its new name). False, reported, on failure.
-bool moveProfileFiles(const TProfileData& entry, const std::string& newName);
+// The files of the profile saved in the folder of fromId, to be written into
+// the folder of newName with the name inside changed (a renamed profile keeps
+// its tournament under its new name). Empty when there is no profile file.
+std::vector<platform::FileJob> movedProfileJobs(const std::string& fromId, const std::string& newName);
+// Makes the folder of id ready for a profile's files: anything already in it
+// is set aside first (reported), so no existing profile is ever overwritten.
+// False, reported, when the folder cannot be made.
+bool freshProfileFolder(const std::string& id);

@@ -41,6 +41,12 @@ bool TProfile::startCurrentLayout() {
     return true;
 }
 
+int TProfile::canResumeQuest() const {
+    if (!onHold.empty()) return 0;
+    if (questLevel) return 1;
+    return worldCup && mecz && mecz->getLevel(levelId) ? 1 : 0;
+}
+
 void TProfile::QUEST_RestartLevel() {
     if (!startCurrentLayout())
         reportOnce("Napotkano problem : match " + std::to_string(meczID) + " has no layout " + std::to_string(levelId) +

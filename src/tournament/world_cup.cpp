@@ -1,8 +1,10 @@
 #include "tournament/world_cup.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
+#include "app/content_paths.h"
 #include "app/numbers.h"
 #include "app/random.h"
 #include "app/singletons.h"
@@ -11,6 +13,8 @@
 #include "events/remis.h"
 #include "platform/system.h"
 #include "profiles/profile.h"
+#include "tournament/mecz.h"
+#include "tournament/team.h"
 
 namespace {
 
@@ -457,4 +461,21 @@ void TWorldCup::goToPucharowa(TProfile& profile) {
         updateMeczeFazyPucharowej(profile);
     }
     poziom = 4;
+}
+
+std::string tournamentContentFault() {
+    // Eight groups of four sides and the seven matches of a side's way to
+    // the final.
+    constexpr size_t kSides = 32;
+    constexpr int kMatches = 7;
+    std::set<int> ids;
+    for (const TeamRef& t : teamsList)
+        if (t && t->id > 0) ids.insert(t->id);
+    if (ids.size() < kSides) return std::string(contentpath::kTeamsData) + " is damaged or missing";
+    for (int id = 1; id <= kMatches; ++id) {
+        const auto m = levelManager ? levelManager->getMecz(id) : nullptr;
+        if (!m || !m->getLevel(1))
+            return std::string(contentpath::kMatchList) + " or match " + std::to_string(id) + " is damaged or missing";
+    }
+    return "";
 }

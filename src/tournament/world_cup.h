@@ -81,3 +81,8 @@ using WorldCupRef = std::shared_ptr<TWorldCup>;
 
 // A new tournament: the groups drawn and the stages made.
 WorldCupRef newWorldCup();
+// What keeps the game's own files from carrying a tournament (the team list
+// or the match list damaged or missing), or "" when they are whole. Checked
+// before a tournament starts and when a saved one cannot be read, so that a
+// damaged game file is never taken for a damaged save.
+std::string tournamentContentFault();

@@ -7,14 +7,17 @@
 
 #include <string>
 
+#include "cardgame/level_manager.h"
 #include "gui/button.h"
 #include "gui/gui.h"
 #include "menus/menus_test_support.h"
 #include "menus/quest_continue.h"
 #include "profiles/profile_manager.h"
 #include "support/scratch_folder.h"
+#include "tournament/mecz.h"
 #include "tournament/team.h"
 #include "tournament/win_cup.h"
+#include "tournament/world_cup.h"
 #include "tournament/wybor_kraju.h"
 
 namespace {
@@ -60,6 +63,16 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         setUpInGameFolder(menu);
+        // PLAY looks for the sides and matches a tournament needs.
+        savedTeams = teamsList;
+        savedTemplates = levelManager->mecze;
+        testing::internal::CaptureStdout();
+        cardtest::inGameFolder([] {
+            loadTeams();
+            levelManager->setup();
+        });
+        testing::internal::GetCapturedStdout();
+        ASSERT_EQ(tournamentContentFault(), "");
         realQuestion = questContinue;
         realChoice = wyborKraju;
         realCup = winCup;
@@ -75,6 +88,8 @@ protected:
         wyborKraju = realChoice;
         winCup = realCup;
         profileManager = realManager;
+        teamsList = savedTeams;
+        levelManager->mecze = savedTemplates;
         DialogTest::TearDown();
     }
     // One frame of the menu's animation at frames of one unit.
@@ -108,6 +123,8 @@ protected:
     TWyborKraju* realChoice = nullptr;
     TWinCup* realCup = nullptr;
     TProfileManager* realManager = nullptr;
+    TeamList savedTeams;
+    std::vector<std::shared_ptr<TMecz>> savedTemplates;
 };
 
 TEST_F(MainMenuTest, BarsCascadeInAndOnlyThenTheButtonsShow) {

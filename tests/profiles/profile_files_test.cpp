@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/paths.h"
+#include "app/player_notices.h"
 #include "app/test_home.h"
 #include "cardgame/card_data.h"
 #include "cardgame/level.h"
@@ -204,6 +205,32 @@ TEST_F(ProfileFileTest, ALayoutThatCannotBeWrittenKeepsTheOldProfileFile) {
     EXPECT_FALSE(profile->save());
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(profileText(), before);
+}
+
+TEST_F(ProfileFileTest, AFailedSaveIsToldOnceInPlainWordsUntilASaveWorksAgain) {
+    while (!takePlayerNotice().empty()) {
+    }
+    const std::string layout = folder() + "questlevel.lvl";
+    auto blockTheLayout = [&](bool blocked) {
+        std::filesystem::remove_all(layout);
+        if (blocked) std::filesystem::create_directory(layout);
+    };
+    ASSERT_TRUE(profile->save());
+    testing::internal::CaptureStderr();
+    blockTheLayout(true);
+    EXPECT_FALSE(profile->save());
+    const std::string told = takePlayerNotice();
+    EXPECT_NE(told.find("cannot be saved"), std::string::npos) << told;
+    EXPECT_NE(told.find("something else stands where the save file belongs"), std::string::npos) << told;
+    EXPECT_FALSE(profile->save());
+    EXPECT_EQ(takePlayerNotice(), "") << "told again while still failing";
+    blockTheLayout(false);
+    EXPECT_TRUE(profile->save());
+    blockTheLayout(true);
+    EXPECT_FALSE(profile->save());
+    EXPECT_EQ(takePlayerNotice(), told);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find(layout), std::string::npos) << log;
 }
 
 TEST_F(ProfileFileTest, ANewTournamentKeepsTheTeamListWholeAndTheWildCards) {

@@ -4,8 +4,10 @@
 
 #include <deque>
 #include <filesystem>
+#include <fstream>
 
 #include "app/paths.h"
+#include "app/player_notices.h"
 #include "app/singletons.h"
 #include "app/test_home.h"
 #include "datafile/rcm_file.h"
@@ -69,6 +71,8 @@ protected:
         ASSERT_EQ(list.save(profilesListFile), 0);
         manager.loadProfiles();
         ASSERT_TRUE(manager.profile);
+        manager.profile->CUndo = 7;  // progress of Bob's own
+        ASSERT_TRUE(manager.save());
         manager.prepare();
     }
     std::string listText() const { return ScratchFolder::read(profilesListFile); }
@@ -133,44 +137,134 @@ TEST_F(ProfileManagerTest, AHostileListKeepsOnlyEntriesThatNameAFolderOfTheirOwn
     EXPECT_FALSE(std::filesystem::exists(profilesFolder + "../../etc"));
 }
 
-TEST_F(ProfileManagerTest, NewThenCancelKeepsTheNewProfileListed) {
+// Bob's progress as saved: what no dialog action may lose.
+int savedUndoOf(const std::string& folder) {
+    return static_cast<int>(loadRCMFile(profilesFolder + folder + "/profile.dat")->getFloat("Profile::undo"));
+}
+
+TEST_F(ProfileManagerTest, NothingChangesOnDiskUntilOkAndCancelLeavesEverythingAsItWas) {
+    threeProfiles();
+    const std::string list = listText();
+    // Every action of the dialog, then CANCEL.
+    entry.answers = {"Dee"};
+    manager.goNEW();
+    manager.clicked = working("Bob");
+    entry.answers = {"Bea"};
+    manager.goRENAME();  // the current profile
+    manager.clicked = working("Ann");
+    manager.goDELETE();
+    manager.goCANCEL();
+    EXPECT_EQ(listText(), list);
+    EXPECT_EQ(manager.profile->name, "Bob");
+    EXPECT_EQ(savedUndoOf("66-79-66-"), 7);
+    for (const char* id : {"68-69-69-", "66-69-65-"}) EXPECT_FALSE(std::filesystem::exists(profilesFolder + id)) << id;
+    // The next start finds Bob current with his progress.
+    manager.save();
+    manager.loadProfiles();
+    ASSERT_TRUE(manager.profile);
+    EXPECT_EQ(manager.profile->name, "Bob");
+    EXPECT_EQ(manager.profile->CUndo, 7);
+    EXPECT_EQ(manager.profiles.size(), 3u);
+}
+
+TEST_F(ProfileManagerTest, OkCarriesOutNewRenameAndDelete) {
     threeProfiles();
     entry.answers = {"Dee"};
     manager.goNEW();
-    EXPECT_EQ(manager.profile->name, "Dee");
-    manager.goCANCEL();
-    manager.save();
-    manager.profile = nullptr;
-    manager.loadProfiles();
-    ASSERT_TRUE(manager.profile);
-    EXPECT_EQ(manager.profile->name, "Dee");
-    EXPECT_EQ(manager.profiles.size(), 4u);
-}
-
-TEST_F(ProfileManagerTest, RenamingMovesTheFilesAndKeepsTheOldFolder) {
-    threeProfiles();
-    // The current profile: written into its new folder at once.
     manager.clicked = working("Bob");
     entry.answers = {"Bea"};
-    testing::internal::CaptureStdout();
     manager.goRENAME();
-    testing::internal::GetCapturedStdout();
     EXPECT_EQ(entry.lastStart, "Bob");
-    EXPECT_EQ(manager.profile->name, "Bea");
-    EXPECT_TRUE(std::filesystem::exists(profilesFolder + "66-69-65-/profile.dat"));
-    EXPECT_TRUE(std::filesystem::exists(profilesFolder + "66-79-66-/profile.dat"));
-
-    // Neither current nor picked: its file goes along under the new name.
     manager.clicked = working("Cy");
-    entry.answers = {"Cid"};
-    manager.goRENAME();
+    manager.goDELETE();
+    manager.clicked = working("Bea");
+    testing::internal::CaptureStdout();
     manager.goOK();
-    auto moved = loadRCMFile(profilesFolder + profileId("Cid") + "/profile.dat");
-    EXPECT_EQ(moved->getString("profile::name"), "Cid");
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(manager.profile);
+    EXPECT_EQ(manager.profile->name, "Bea");
+    EXPECT_EQ(savedUndoOf("66-69-65-"), 7);  // the renamed profile keeps its progress
+    EXPECT_EQ(loadRCMFile(profilesFolder + "66-69-65-/profile.dat")->getString("profile::name"), "Bea");
+    EXPECT_TRUE(std::filesystem::exists(profilesFolder + "68-69-69-/profile.dat"));
+    // Old and deleted folders are set aside, never removed.
+    EXPECT_FALSE(std::filesystem::exists(profilesFolder + "66-79-66-"));
+    EXPECT_EQ(savedUndoOf("66-79-66-.renamed-1"), 7);
+    EXPECT_TRUE(std::filesystem::exists(profilesFolder + "67-89-.deleted-1/profile.dat"));
     manager.loadProfiles();
-    ASSERT_EQ(manager.profiles.size(), 3u);
-    EXPECT_EQ(manager.profiles[2]->name, "Cid");
-    EXPECT_TRUE(loadProfile(*manager.profiles[2]));
+    std::vector<std::string> names;
+    for (const ProfileDataRef& e : manager.profiles) names.push_back(e->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Bea", "Ann", "Dee"}));
+    EXPECT_EQ(manager.profile->name, "Bea");
+    EXPECT_EQ(manager.profile->CUndo, 7);
+}
+
+TEST_F(ProfileManagerTest, ANameFreedByDeleteNeverOverwritesTheDeletedProfile) {
+    threeProfiles();
+    manager.clicked = working("Bob");
+    manager.goDELETE();
+    entry.answers = {"bob"};  // the freed name, in other letter case
+    manager.goNEW();
+    manager.goCANCEL();
+    EXPECT_EQ(savedUndoOf("66-79-66-"), 7);
+
+    manager.prepare();
+    manager.clicked = working("Bob");
+    manager.goDELETE();
+    entry.answers = {"bob"};
+    manager.goNEW();
+    testing::internal::CaptureStdout();
+    manager.goOK();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(manager.profile->name, "bob");
+    EXPECT_EQ(manager.profile->CUndo, 1);  // a new profile
+    EXPECT_EQ(savedUndoOf("66-79-66-.deleted-1"), 7);
+}
+
+TEST_F(ProfileManagerTest, DeletingThePickedProfilePicksTheFirstAndOkMakesItCurrent) {
+    threeProfiles();
+    manager.clicked = working("Bob");
+    manager.goDELETE();
+    EXPECT_EQ(manager._profile, working("Ann"));
+    EXPECT_EQ(manager.clicked, manager._profile);
+    EXPECT_EQ(manager.profile->name, "Bob");  // not before OK
+    manager.clicked = working("Cy");  // not the picked one: only the list changes
+    manager.goDELETE();
+    EXPECT_FALSE(manager.clicked);
+    EXPECT_EQ(manager._profilesList.size(), 1u);
+    testing::internal::CaptureStdout();
+    manager.goOK();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(manager.profile->name, "Ann");
+    EXPECT_EQ(manager.profiles.size(), 1u);
+}
+
+TEST_F(ProfileManagerTest, ALostOrDamagedListIsRebuiltFromTheProfileFolders) {
+    const std::vector<std::string> damage = {"", std::string(64, '\0'), "Profiles {\n i = 3\n", "garbage \xFF\xFE"};
+    for (size_t n = 0; n <= damage.size(); ++n) {
+        SCOPED_TRACE(n);
+        std::filesystem::remove_all(profilesFolder);
+        std::filesystem::create_directories(profilesFolder);
+        manager.profiles.clear();
+        threeProfiles();  // Bob current, saved last
+        if (n == damage.size()) std::filesystem::remove(profilesListFile);
+        else std::ofstream(profilesListFile, std::ios::binary) << damage[n];
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        manager.loadProfiles();
+        testing::internal::GetCapturedStdout();
+        testing::internal::GetCapturedStderr();
+        ASSERT_EQ(manager.profiles.size(), 3u);
+        ASSERT_TRUE(manager.profile);
+        EXPECT_EQ(manager.profile->name, "Bob");
+        EXPECT_EQ(manager.profile->CUndo, 7);
+        // The damaged list is kept aside; the new one names all three.
+        if (n < damage.size()) {
+            EXPECT_EQ(ScratchFolder::read(profilesListFile + ".damaged-1"), damage[n]);
+        }
+        EXPECT_EQ(loadRCMFile(profilesListFile)->getFloat("Profiles::i"), 3.0f);
+        while (!takePlayerNotice().empty()) {
+        }
+    }
 }
 
 TEST_F(ProfileManagerTest, TheNameCheckUsesTheWorkingListWithoutTheEntryRenamed) {
@@ -192,24 +286,6 @@ TEST_F(ProfileManagerTest, TheNameCheckUsesTheWorkingListWithoutTheEntryRenamed)
         EXPECT_EQ(check.checkEntry(), c.taken) << c.typed;
     }
     manager.inDialog = false;
-}
-
-TEST_F(ProfileManagerTest, DeletingThePickedProfileMakesTheFirstCurrentAndDeletesNoFile) {
-    threeProfiles();
-    manager.clicked = working("Bob");
-    manager.goDELETE();
-    ASSERT_TRUE(manager.profile);
-    EXPECT_EQ(manager.profile->name, "Ann");
-    EXPECT_EQ(manager.clicked, manager._profile);
-    manager.goCANCEL();  // the change of profile stays
-    EXPECT_EQ(manager.profile->name, "Ann");
-    EXPECT_TRUE(std::filesystem::exists(profilesFolder + "66-79-66-/profile.dat"));
-
-    manager.clicked = working("Cy");  // not the picked one: only the list changes
-    manager.goDELETE();
-    EXPECT_EQ(manager.profile->name, "Ann");
-    EXPECT_FALSE(manager.clicked);
-    EXPECT_EQ(manager._profilesList.size(), 1u);
 }
 
 TEST(EnterTextTest, OnlyPrintableAllowedCharactersUpToFifteen) {

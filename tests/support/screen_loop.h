@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/player_notices.h"
+
 #include <functional>
 #include <string>
 
@@ -82,6 +84,10 @@ protected:
         platform::flushKeys();
         platform::flushMouse();
         mouse->clear();
+        // Messages earlier tests left for the player would open a pop-up
+        // over the screen under test.
+        while (!takePlayerNotice().empty()) {
+        }
     }
     void TearDown() override {
         platform::flushKeys();
