@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/paths.h"
 #include "app/player_notices.h"
@@ -231,6 +232,82 @@ TEST_F(ProfileFileTest, AFailedSaveIsToldOnceInPlainWordsUntilASaveWorksAgain) {
     EXPECT_EQ(takePlayerNotice(), told);
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find(layout), std::string::npos) << log;
+}
+
+TEST_F(ProfileFileTest, AGameFileDamagedKeepsTheSavedTournamentUntouched) {
+    ASSERT_TRUE(profile->save());
+    const std::string before = profileText();
+    const std::string layout = ScratchFolder::read(folder() + "questlevel.lvl");
+    teamsList.resize(10);  // the team list of the game read damaged
+    testing::internal::CaptureStdout();
+    ProfileRef back = loadProfile(*profile);
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(back);
+    EXPECT_NE(back->onHold.find("teams.dat"), std::string::npos) << back->onHold;
+    EXPECT_EQ(back->canResumeQuest(), 0);
+    profileManager->profile = back;
+    EXPECT_TRUE(back->save());
+    EXPECT_EQ(profileText(), before);
+    EXPECT_EQ(ScratchFolder::read(folder() + "questlevel.lvl"), layout);
+    EXPECT_FALSE(std::filesystem::exists(folder() + "profile.dat.damaged-1"));
+}
+
+TEST_F(ProfileFileTest, ALostLayoutFileResumesTheTournamentAtItsCurrentLayout) {
+    ASSERT_TRUE(profile->save());
+    std::filesystem::remove(folder() + "questlevel.lvl");
+    testing::internal::CaptureStdout();
+    ProfileRef back = loadProfile(*profile);
+    testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(back && back->worldCup);
+    EXPECT_FALSE(back->questLevel);
+    EXPECT_EQ(back->canResumeQuest(), 1);
+    profileManager->profile = back;
+    back->QUEST_RestartLevel();
+    ASSERT_TRUE(back->questLevel);
+    EXPECT_EQ(back->meczID, 1);
+    EXPECT_EQ(back->levelId, 1);
+}
+
+TEST_F(ProfileFileTest, DamagedSaveFilesAreSetAsideAndThePlayerIsTold) {
+    ASSERT_TRUE(profile->save());
+    const std::string good = profileText();
+    const std::string goodLayout = ScratchFolder::read(folder() + "questlevel.lvl");
+    struct Case {
+        const char* what;
+        const char* file;
+        std::string bytes;
+        bool tournamentKept;
+    };
+    const std::vector<Case> cases = {
+        {"empty profile", "profile.dat", "", false},
+        {"NUL-filled profile", "profile.dat", std::string(good.size(), '\0'), false},
+        {"profile cut short", "profile.dat", good.substr(0, good.size() / 3), false},
+        {"garbage layout", "questlevel.lvl", "\x01\x02 not a layout", true},
+        {"empty layout", "questlevel.lvl", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder());
+        std::filesystem::create_directories(folder());
+        std::ofstream(folder() + "profile.dat", std::ios::binary) << good;
+        std::ofstream(folder() + "questlevel.lvl", std::ios::binary) << goodLayout;
+        std::ofstream(folder() + c.file, std::ios::binary | std::ios::trunc) << c.bytes;
+        while (!takePlayerNotice().empty()) {
+        }
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        ProfileRef back = loadProfile(*profile);
+        testing::internal::GetCapturedStdout();
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->name, "Bob");
+        EXPECT_EQ(static_cast<bool>(back->worldCup), c.tournamentKept);
+        EXPECT_FALSE(back->questLevel);
+        EXPECT_EQ(ScratchFolder::read(folder() + c.file + ".damaged-1"), c.bytes);
+        EXPECT_NE(takePlayerNotice().find("damaged save"), std::string::npos);
+        // A kept tournament goes on at its layout, dealt anew.
+        EXPECT_EQ(back->canResumeQuest(), c.tournamentKept ? 1 : 0);
+    }
 }
 
 TEST_F(ProfileFileTest, ANewTournamentKeepsTheTeamListWholeAndTheWildCards) {
