@@ -291,6 +291,10 @@ public:
     // Saves the profile when a move was made since the last save and nothing
     // on the table is still on its way (cards, points, bonuses).
     virtual void _autosaveWhenSettled();
+    // Counts a move (the line "MOVE : n" goes to standard output).
+    void countMove();
+    // Writes "TABLE SAVED : moves tableCards deckCards" of the layout as saved.
+    void printSavedTable() const;
     virtual void cofnij();
 
     // Whether the developer switch file is in the working folder.

@@ -76,7 +76,7 @@ void TMainGame::retry() {
 void TMainGame::shuffle() {
     _prepareHint();
     if (!level || _shuffle || !spend(&TProfile::CReshuffle)) return;
-    ++movesMade;
+    countMove();
     giveDeckCards();
     if (globalSnd) globalSnd->playMySound("gwizdek" + std::to_string(randomInt(0, 1)));
     const int b = static_cast<int>(level->cards.size());
@@ -135,7 +135,7 @@ void TMainGame::_updateCardsShuffle() {
 // --- undo ----------------------------------------------------------------------------------------
 
 void TMainGame::zdarzenie(const std::shared_ptr<TZdarzenie>& record) {
-    ++movesMade;
+    countMove();
     if (!record || !record->c1) return;
     const int id = record->c1->cardId();
     if (id == cardid::kEvent || id == cardid::kOpponentGoal) return;
@@ -161,7 +161,7 @@ void TMainGame::zdarzenie(const std::shared_ptr<TZdarzenie>& record) {
 void TMainGame::cofnij() {
     // Nothing is taken back while the cards are being dealt anew.
     if (zapis.empty() || _shuffle || !spend(&TProfile::CUndo)) return;
-    ++movesMade;
+    countMove();
     std::shared_ptr<TZdarzenie> record = zapis.back();
     zapis.pop_back();
     record->run();

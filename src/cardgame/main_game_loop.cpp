@@ -89,6 +89,20 @@ void TMainGame::_autosaveWhenSettled() {
     if (!allSettled(level->cards) || !allSettled(erasedCards) || !allSettled(backCards)) return;
     movesSaved = movesMade;
     profileManager->saveInBackground();
+    printSavedTable();
+}
+
+void TMainGame::countMove() {
+    ++movesMade;
+    platform::printLine("MOVE : " + std::to_string(movesMade));
+}
+
+void TMainGame::printSavedTable() const {
+    // What the save holds, for tools and tests that check a save against
+    // the moves made (a kill loses at most the move still in motion).
+    if (!level) return;
+    platform::printLine("TABLE SAVED : " + std::to_string(movesSaved) + " " + std::to_string(level->cards.size()) + " " +
+                        std::to_string(level->deck.size()));
 }
 
 void TMainGame::prepare(int mode) {
@@ -99,6 +113,8 @@ void TMainGame::prepare(int mode) {
     _prepareDelta();
     _prepareHint();
     _prepareSounds();
+    // The layout as it comes in was saved on the way to this screen.
+    printSavedTable();
 }
 
 void TMainGame::_prepareSelf(int mode) {

@@ -215,7 +215,7 @@ void TMainGame::giveDeckCard() {
         if (globalSnd) globalSnd->playRestoreComment(pickedCommentator, 1);
         level->addCardFromDeck();
         profile->CRestore -= 1;
-        ++movesMade;
+        countMove();
         playSound("restore");
         return;
     }

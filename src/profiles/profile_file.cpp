@@ -322,12 +322,15 @@ ProfileRef readProfile(const TRCMFile& f, const std::string& url) {
 
 ProfileRef loadProfile(const TProfileData& entry) {
     if (platform::pathKind(entry.url) != platform::PathKind::FILE) return nullptr;
-    auto f = loadRCMFile(entry.url);
+    std::string bytes;
+    platform::readBinaryFile(entry.url, bytes);
+    TRCMFile f;
+    // A file cut short leaves its groups open; one emptied or overwritten
+    // has no name.
+    const bool parsed = f.loadFromBytes(bytes) == 1;
     bool tournamentDamaged = false;
-    ProfileRef p = readProfileNoting(*f, entry.url, tournamentDamaged);
-    // Every profile file holds the name first and the tutorial record last;
-    // without either it was emptied, overwritten or cut short.
-    const bool whole = !f->getString("profile::name").empty() && !f->getString("Profile::tutorial::i").empty();
+    ProfileRef p = readProfileNoting(f, entry.url, tournamentDamaged);
+    const bool whole = parsed && !f.getString("profile::name").empty();
     if (p->name.empty()) p->name = entry.name;
     if (whole && !tournamentDamaged) return p;
     // What could be read is kept; the damaged file itself is put aside for

@@ -32,12 +32,12 @@ void noteSaveFailed(const std::string& error) {
     showError("Couldn't save the profile: " + error);
     if (failing) return;
     failing = true;
-    tellPlayer(savingText(1) + ": " + plainSaveFailure(error) + ".\n" + savingText(6));
+    tellPlayer(savingText(1) + ": " + plainSaveFailure(error) + ". " + savingText(6));
 }
 
 void tellDamagedSave(const std::string& path, const std::string& asideName) {
     showError("The save " + path + " could not be read; it was put aside as " + asideName);
-    tellPlayer(savingText(7) + ".\n" + savingText(8));
+    tellPlayer(savingText(7) + ". " + savingText(8));
 }
 
 void tellMissingSave(const std::string& path) {
@@ -47,5 +47,5 @@ void tellMissingSave(const std::string& path) {
 
 void tellTournamentOnHold(const std::string& reason) {
     showError("The saved tournament cannot be played: " + reason);
-    tellPlayer(savingText(10) + ": " + savingText(11) + ".\n" + savingText(12));
+    tellPlayer(savingText(10) + ": " + savingText(11) + ". " + savingText(12));
 }

@@ -221,6 +221,7 @@ TEST_F(ProfileFileTest, AFailedSaveIsToldOnceInPlainWordsUntilASaveWorksAgain) {
     blockTheLayout(true);
     EXPECT_FALSE(profile->save());
     const std::string told = takePlayerNotice();
+    EXPECT_EQ(told.find('\n'), std::string::npos) << "the pop-up shows no line breaks";
     EXPECT_NE(told.find("cannot be saved"), std::string::npos) << told;
     EXPECT_NE(told.find("something else stands where the save file belongs"), std::string::npos) << told;
     EXPECT_FALSE(profile->save());
