@@ -29,13 +29,12 @@
 
 namespace {
 
+// At rest, or only moving in ways that change nothing the player may act
+// on: cards waiting for the rest of a shuffle, and the hand's
+// cards lifting under the pointer.
 bool settled(const TCard& c) {
     const std::string& s = c.state;
-    if (s.empty() || s == "NORMAL" || s == "LIE" || s == "SHUFFLE2" || s == "PULL-UP" || s == "PULL-DOWN" ||
-        s == "ERASE-2")
-        return true;
-    // Cards leaving play are settled once their flight has ended.
-    return (s.rfind("ERASE", 0) == 0 || s == "DESTROY") && c.moveP == 1.0f;
+    return c.atRest() || s == "SHUFFLE2" || s == "PULL-UP" || s == "PULL-DOWN";
 }
 
 bool allSettled(const CardList& list) {

@@ -143,6 +143,12 @@ bool TCard::isSpecFree() const {
     return state == "NORMAL" || state == "PULL-UP" || state == "PULL-DOWN" || state.empty();
 }
 
+bool TCard::atRest() const {
+    if (state.empty() || state == "NORMAL" || state == "LIE" || state == "ERASE-2") return true;
+    const bool leaving = state.rfind("ERASE", 0) == 0 || state == "DESTROY" || state.rfind("FLY-O", 0) == 0;
+    return leaving && moveP == 1.0f;
+}
+
 int TCard::countCwiartka() const {
     const bool right = dim.x > 512.0f, low = dim.y > 384.0f;
     return (low ? 2 : 0) + (right ? 1 : 0);

@@ -87,6 +87,10 @@ public:
     virtual int countCards() const { return 1 + static_cast<int>(subCards.size()); }
     virtual bool isFlying() const { return state.rfind("FLY", 0) == 0; }
     virtual bool isSpecFree() const;
+    // At rest as the player sees it: lying on the table, or at the end of its
+    // way off it (a card of an earlier pair falling off the pile no longer
+    // changes anything the table holds, however long it falls).
+    bool atRest() const;
     virtual bool isCardErased() const { return moveP == 1.0f && state == "LIE"; }
     // Quarter of the screen the centre lies in: 0 top-left, 1 top-right,
     // 2 bottom-left, 3 bottom-right.

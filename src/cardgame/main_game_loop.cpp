@@ -70,16 +70,9 @@ std::string TMainGame::mainLoop(int mode) {
 
 namespace {
 
-// At rest, or at the end of its way off the table or onto the pile. A card
-// of an earlier pair falling off the pile ("ERASE-2") no longer changes
-// anything the table holds: it counts as settled however long it falls.
-bool cardSettled(const CardRef& c) {
-    if (!c || c->state.empty() || c->state == "NORMAL" || c->state == "LIE" || c->state == "ERASE-2") return true;
-    const bool leaving = c->state.rfind("ERASE", 0) == 0 || c->state == "DESTROY" || c->state.rfind("FLY-O", 0) == 0;
-    return leaving && c->moveP == 1.0f;
+bool allSettled(const CardList& cards) {
+    return std::all_of(cards.begin(), cards.end(), [](const CardRef& c) { return !c || c->atRest(); });
 }
-
-bool allSettled(const CardList& cards) { return std::all_of(cards.begin(), cards.end(), cardSettled); }
 
 }  // namespace
 

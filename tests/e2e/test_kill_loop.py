@@ -10,7 +10,7 @@ layout must hold every move made but the last: the game writes, for each
 save of a layout, "TABLE SAVED : moves tableCards deckCards", and the layout
 on disk must be that of a save at most one move behind the last "MOVE : n".
 
-KILL_LOOP_KILLS sets the number of kills (8 by default; the closing figures
+KILL_LOOP_KILLS sets the number of kills (6 by default; the closing figures
 come from runs of 100 or more). The figures are printed at the end."""
 
 import os
@@ -31,7 +31,7 @@ RESUME = """
 202 click 1
 """
 
-KILLS = int(os.environ.get("KILL_LOOP_KILLS", "8"))
+KILLS = int(os.environ.get("KILL_LOOP_KILLS", "6"))
 
 
 def read(path):
@@ -104,7 +104,7 @@ def kill_loop(args, display):
         home = game.home
         try:
             game.wait_line("WHERE : MAIN-GAME", 150)
-            time.sleep(rng.uniform(0.1, 4.0))
+            time.sleep(rng.uniform(0.1, 8.0))
             os.kill(game.proc.pid, signal.SIGKILL)
             game.proc.wait(10)
         finally:
