@@ -36,7 +36,7 @@ void startApplication(bool windowed) {
     platform::initAudio();
 
     pauseText = txtLine(loadTxtFile(contentpath::kGameTexts), 1);
-    pauseFont = platform::loadFont(contentpath::kDisplayFont, 72, platform::FONT_SMOOTH);
+    pauseFont = loadFontChecked(contentpath::kDisplayFont, 72, platform::FONT_SMOOTH);
     pointImage = loadImageChecked(contentpath::kPointImage);
 }
 

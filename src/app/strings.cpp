@@ -95,6 +95,19 @@ bool sameUpperCase(const std::string& a, const std::string& b) {
     return true;
 }
 
+bool isPlainText(std::string_view utf8) {
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return false;
+        if (c == 0x7F) return false;
+        // C1 controls are U+0080..U+009F: C2 80..C2 9F in UTF-8.
+        if (c == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) return false;
+        // U+FFFD: EF BF BD.
+        if (c == 0xEF && utf8.substr(i, 3) == "\xEF\xBF\xBD") return false;
+    }
+    return true;
+}
+
 std::string cutCharacters(std::string_view text, int fromStart, int fromEnd) {
     size_t b = 0;
     for (int k = 0; k < fromStart; ++k) {

@@ -33,6 +33,13 @@ std::string upperCase(const std::string& text);
 // True when both texts are equal once upper-cased (ASCII).
 bool sameUpperCase(const std::string& a, const std::string& b);
 
+// True when decoded text holds nothing a person's text file never does: no
+// control characters but tab, line feed and carriage return (C0, DEL and
+// C1), and no U+FFFD, which stands for bytes that did not decode. Every text,
+// GUI, data and level file the game ships passes; a file filled with NULs or
+// random bytes does not.
+bool isPlainText(std::string_view utf8);
+
 // The text without its first fromStart and last fromEnd characters, counted
 // as UTF-8 characters; "" when it has no more characters than that.
 std::string cutCharacters(std::string_view text, int fromStart, int fromEnd);

@@ -3,6 +3,10 @@
 //
 // Files are returned by value; a screen keeps the TTxtFile it read in its
 // setup. A missing file reads as an empty one, whose every line is the marker.
+// A file that is missing, empty or not text, that has fewer lines than the
+// list of fixed paths says are read from it, or that lacks a line asked for,
+// is reported (once per file), since a translation with a line too few
+// shows the marker on some screen.
 #pragma once
 
 #include <string>
@@ -10,6 +14,7 @@
 
 // The lines of one text file, in file order.
 struct TTxtFile {
+    std::string path;  // as read; "" for lines made in memory
     std::vector<std::string> txt;
     int lines() const { return static_cast<int>(txt.size()); }
 };
@@ -21,7 +26,8 @@ inline constexpr const char* kBeyondTextMarker = "(BEYOND TEXT ARRAY LENGTH!)";
 // feeds. An empty last line is not a line; carriage returns stay in the lines.
 TTxtFile loadTxtFile(const std::string& path);
 
-// Line n of the file, counted from 1; the marker for n < 1 or n > lines().
+// Line n of the file, counted from 1; the marker for n < 1 or n > lines(),
+// and for n > lines() the file is reported.
 std::string txtLine(const TTxtFile& file, int n);
 
 // A GUI text value: after its double quotes are removed, a value longer than

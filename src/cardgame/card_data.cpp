@@ -40,8 +40,7 @@ std::vector<platform::ImageRef> loadFaceImages(const TRCMFile& f, bool alwaysStr
         geometry.resize(3, 0);
         platform::ImageRef img;
         if (alwaysStrip || geometry[0] >= 1) {
-            img = platform::loadAnimImage(path, geometry[0], geometry[1], 0, geometry[2], kFaceFlags);
-            if (!img) showError("Couldn't load image file: " + path + " - program will probably crash!");
+            img = loadAnimImageChecked(path, geometry[0], geometry[1], 0, geometry[2], kFaceFlags);
         } else {
             img = loadImageChecked(path, kFaceFlags);
         }
@@ -135,8 +134,7 @@ void loadBackgroundCatalogue() {
 }
 
 void TBackground::loadMe() {
-    img = platform::loadImage(url);
-    if (!img) platform::notify("Backgroud file '" + url + "' not found!");
+    img = loadImageChecked(url);
 }
 
 void TBackground::check() {

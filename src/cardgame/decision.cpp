@@ -54,7 +54,7 @@ void TDecision::setup() {
     Gui = loadGui(contentpath::kDecisionGui);
     shuffleColour = buttonColour(Gui.get(), "shuffle");
     retryColour = buttonColour(Gui.get(), "retry");
-    font = platform::loadFont(contentpath::kDecisionFont, kQuestionSize, platform::FONT_SMOOTH);
+    font = loadFontChecked(contentpath::kDecisionFont, kQuestionSize, platform::FONT_SMOOTH);
     if (!font) showError(std::string("Nie moge znalezc czcionki : ") + contentpath::kDecisionFont);
 }
 

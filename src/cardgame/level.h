@@ -120,13 +120,16 @@ private:
 using LevelRef = std::shared_ptr<TLevel>;
 
 // Most cards, deck entries and reserve entries a level file may hold; larger
-// counts are cut down with a report.
-inline constexpr int kMostLevelCards = 1000;
+// counts are cut down with a report. The covering test compares table cards
+// in pairs, so the table's limit stays near what a table can show: the
+// picture holds about a hundred cards side by side, the largest shipped
+// layout has 64 and, with its whole deck dealt, about a hundred and ten.
+inline constexpr int kMostLevelCards = 300;
 inline constexpr int kMostDeckCards = 1000;
 inline constexpr int kMostReserveCards = 10;
 
-// A new level read from a level file. A missing or empty file is reported
-// and gives a level without cards.
+// A new level read from a level file. A missing, empty or damaged file is
+// reported (once per file); one without groups gives a level without cards.
 LevelRef loadLevelFile(const std::string& path);
 // The same from the text of a level file (no disk access); `name` is used in
 // reports.

@@ -1,10 +1,13 @@
 // Level files: reading a layout and writing it back. Every number from the
 // file is checked before use (counts capped, non-finite positions read 0,
 // unknown card ids get a stand-in identity), so a damaged file gives a
-// playable, if odd, layout and never a crash.
+// playable, if odd, layout and never a crash. A card, deck or reserve entry
+// the count names but the file does not hold is left out: a few bytes
+// claiming a thousand cards must not make a thousand cards.
 #include <cmath>
 #include <map>
 #include <unordered_map>
+#include <vector>
 
 #include "app/numbers.h"
 #include "app/reports.h"
@@ -81,15 +84,31 @@ public:
         return standIn;
     }
 
-    void reportUnknownIds() const {
+    // Notes a numbered entry of a list (key + number) that the list's count
+    // names but the file lacks.
+    void missing(const std::string& key, int number) {
+        if (missing_.size() < kMostNamedMissing) missing_.push_back(key + std::to_string(number));
+        ++missingCount_;
+    }
+
+    void reportProblems() const {
         if (!unknownIds_.empty())
             platform::printLine("Napotkano problem : " + name_ + " names card ids the catalogue lacks: " + unknownIds_);
+        if (missingCount_ == 0) return;
+        std::string names;
+        for (const std::string& m : missing_) names += (names.empty() ? "" : ", ") + m;
+        if (missingCount_ > static_cast<int>(missing_.size())) names += ", ...";
+        platform::printLine("Napotkano problem : " + name_ + " counts " + std::to_string(missingCount_) +
+                            " entries it does not hold (left out): " + names);
     }
 
 private:
+    static constexpr size_t kMostNamedMissing = 5;
     const TRCMFile& f_;
     std::string name_;
     std::string unknownIds_;
+    std::vector<std::string> missing_;
+    int missingCount_ = 0;
     std::map<int, CardDataRef> standIns_;
 };
 
@@ -120,6 +139,10 @@ void readLevel(TLevel& level, const TRCMFile& f, const std::string& name) {
     const NamedChildren cardGroups(f.getGroup(splitDataPath("level::cards::i")), true);
     for (int i = 1; i <= c; ++i) {
         const TRCMGroup* g = cardGroups.group("card" + std::to_string(i));
+        if (!g) {
+            r.missing("card", i);
+            continue;
+        }
         CardRef card = level.newCard(r.identity(floatToInt(numberIn(g, "id"))));
         card->dim.x = finiteOrZero(numberIn(g, "dim", 0));
         card->dim.y = finiteOrZero(numberIn(g, "dim", 1));
@@ -142,10 +165,16 @@ void readLevel(TLevel& level, const TRCMFile& f, const std::string& name) {
 
     level.listaRezerwowych.clear();
     const int reserve = r.count("level::rezerwowi::i", kMostReserveCards);
+    const NamedChildren reserveEntries(f.getGroup(splitDataPath("level::rezerwowi::i")), false);
     for (int i = 1; i <= reserve; ++i) {
-        const std::string key = "level::rezerwowi::rez" + std::to_string(i);
-        CardRef card = level.newCard(r.identity(r.integer(key, 0)));
-        card->dim = newDimAt(static_cast<float>(floatToInt(r.real(key, 1))), static_cast<float>(floatToInt(r.real(key, 2))));
+        const TRCMEntry* e = reserveEntries.entry("rez" + std::to_string(i));
+        if (!e) {
+            r.missing("rez", i);
+            continue;
+        }
+        CardRef card = level.newCard(r.identity(floatToInt(numberOf(e, 0))));
+        card->dim = newDimAt(static_cast<float>(floatToInt(finiteOrZero(numberOf(e, 1)))),
+                             static_cast<float>(floatToInt(finiteOrZero(numberOf(e, 2)))));
         card->side = 1;
         card->numer = i;
         level.listaRezerwowych.push_back(card);
@@ -154,11 +183,16 @@ void readLevel(TLevel& level, const TRCMFile& f, const std::string& name) {
     const int d = r.count("level::deck::i", kMostDeckCards);
     const NamedChildren deckEntries(f.getGroup(splitDataPath("level::deck::i")), false);
     for (int i = 1; i <= d; ++i) {
-        CardDataRef cd = r.identity(floatToInt(numberOf(deckEntries.entry("d" + std::to_string(i)), 0)));
+        const TRCMEntry* e = deckEntries.entry("d" + std::to_string(i));
+        if (!e) {
+            r.missing("d", i);
+            continue;
+        }
+        CardDataRef cd = r.identity(floatToInt(numberOf(e, 0)));
         level.deck.push_back(cd);
         level.deckPom.push_back(cd);
     }
-    r.reportUnknownIds();
+    r.reportProblems();
 }
 
 bool hasContent(const TRCMFile& f) { return !f._grupa._listaGrup.empty() || !f._grupa._listaWpisow.empty(); }
@@ -168,11 +202,14 @@ bool hasContent(const TRCMFile& f) { return !f._grupa._listaGrup.empty() || !f._
 LevelRef loadLevelText(const std::string& text, const std::string& name) {
     auto level = std::make_shared<TLevel>();
     std::unique_ptr<TRCMFile> f = newRCMFile();
-    f->loadFromBytes(text);
+    const std::string decoded = platform::decodeText(text);
+    const bool plain = isPlainText(decoded);
+    f->parseText(decoded);
     if (!hasContent(*f)) {
-        showError("Level file '" + name + "' is empty or damaged");
+        reportBadFile("level", name, "empty or damaged");
         return level;
     }
+    if (!plain) reportBadFile("level", name, "not text");
     readLevel(*level, *f, name);
     return level;
 }
@@ -180,7 +217,7 @@ LevelRef loadLevelText(const std::string& text, const std::string& name) {
 LevelRef loadLevelFile(const std::string& path) {
     std::string bytes;
     if (platform::pathKind(path) != platform::PathKind::FILE || !platform::readBinaryFile(path, bytes)) {
-        showError("Level file '" + path + "' not found");
+        reportBadFile("level", path);
         return std::make_shared<TLevel>();
     }
     return loadLevelText(bytes, path);
@@ -206,7 +243,9 @@ void TLevel::writeTo(TRCMFile& f, bool inPlay) const {
     num("level::settings::deckY", static_cast<float>(deckY));
     num("level::settings::deckC", 2.0f);
     num("level::settings::backGround", static_cast<float>(backGround ? backGround->id : backGroundId));
-    num("level::settings::deckImg", static_cast<float>(deckImg));
+    // Under the key the reader takes it from, so a layout kept in a profile
+    // resumes with its deck holder.
+    num("level::settings::xdeckImg", static_cast<float>(deckImg));
     auto range = [&](const char* key, int least, int most) {
         num(std::string("level::settings::") + key, static_cast<float>(least), 0);
         num(std::string("level::settings::") + key, static_cast<float>(most), 1);

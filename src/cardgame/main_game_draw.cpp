@@ -73,8 +73,7 @@ void TMainGame::_setupGFX() {
     imgRestore[0] = loadImageCentred(contentpath::kDeckRestoresLeft);
     imgRestore[1] = loadImageCentred(contentpath::kDeckRestoresNone);
     driveImg = loadImageChecked(contentpath::kDriveImage);
-    kickAnim = platform::loadAnimImage(contentpath::kKickAnim, 62, 93, 0, 10);
-    if (!kickAnim) reportOnce(std::string("Couldn't load image file: ") + contentpath::kKickAnim);
+    kickAnim = loadAnimImageChecked(contentpath::kKickAnim, 62, 93, 0, 10);
     platform::setImageHandle(kickAnim, 23.0f, 88.0f);
     flag = loadImageChecked(contentpath::kGameFlag);
     platform::setImageHandle(flag, 27.0f, 23.0f);
@@ -97,14 +96,14 @@ void TMainGame::_setupFonts() {
     }
     scoreFont->Align = 1;
     const int smooth = platform::FONT_SMOOTH;
-    scorePanelFont = platform::loadFont(contentpath::kTerminalFont, 12, smooth);
-    timeFont = platform::loadFont(contentpath::kTerminalFont, 16, smooth);
-    ballFont = platform::loadFont(contentpath::kDisplayFont, 20, smooth);
-    passFont = platform::loadFont(contentpath::kDisplayFont, 16, smooth);
-    pairsFont = platform::loadFont(contentpath::kDisplayFont, 20, smooth);
-    infoFont = platform::loadFont(contentpath::kDisplayFont, 26, smooth);
-    scoreInfoFont = platform::loadFont(contentpath::kPlainFont, 36, smooth);
-    capFont = platform::loadFont(contentpath::kCaptionFont, 48, smooth);
+    scorePanelFont = loadFontChecked(contentpath::kTerminalFont, 12, smooth);
+    timeFont = loadFontChecked(contentpath::kTerminalFont, 16, smooth);
+    ballFont = loadFontChecked(contentpath::kDisplayFont, 20, smooth);
+    passFont = loadFontChecked(contentpath::kDisplayFont, 16, smooth);
+    pairsFont = loadFontChecked(contentpath::kDisplayFont, 20, smooth);
+    infoFont = loadFontChecked(contentpath::kDisplayFont, 26, smooth);
+    scoreInfoFont = loadFontChecked(contentpath::kPlainFont, 36, smooth);
+    capFont = loadFontChecked(contentpath::kCaptionFont, 48, smooth);
 }
 
 void TMainGame::_setupTxt() {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/numbers.h"
+#include "app/reports.h"
 #include "app/strings.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -91,7 +92,24 @@ struct TRCMFile::ReadState {
 };
 
 std::vector<std::string> splitDataPath(const std::string& path) {
-    return splitString(path, "::", "", "");
+    // Every lookup and setter splits its path, so this runs thousands of
+    // times while a profile is read or saved: a plain search for the
+    // separator rather than the character-by-character general splitter.
+    size_t pieces = 1;
+    for (size_t at = path.find("::"); at != std::string::npos; at = path.find("::", at + 2)) ++pieces;
+    std::vector<std::string> parts;
+    parts.reserve(pieces);
+    size_t start = 0;
+    while (start < path.size()) {
+        const size_t sep = path.find("::", start);
+        if (sep == std::string::npos) {
+            parts.emplace_back(path, start);
+            break;
+        }
+        parts.emplace_back(path, start, sep - start);
+        start = sep + 2;
+    }
+    return parts;
 }
 
 int TRCMFile::errorMsg(const std::string& message) const {
@@ -121,7 +139,14 @@ int TRCMFile::Load(const std::string& path) {
         errorMsg("Nie mozna odczytac pliku : " + path);
         return 0;
     }
-    parseText(std::move(text));
+    // Every data file the game ships or writes is text with its groups in
+    // pairing braces; anything else is damaged, and what still reads is used.
+    const bool plain = isPlainText(text);
+    const int built = parseText(std::move(text));
+    if (kind != platform::PathKind::FILE) return 0;
+    if (!plain) reportBadFile("data", path, "not text");
+    else if (built == 0) reportBadFile("data", path, "its braces do not pair");
+    else if (_grupa._listaGrup.empty()) reportBadFile("data", path, "empty");
     return 0;
 }
 
@@ -256,14 +281,27 @@ TRCMGroup* TRCMFile::getGroupSet(const std::vector<std::string>& parts) {
     return g;
 }
 
+const TRCMGroup& TRCMFile::groupAt(const std::string& path) const {
+    static const TRCMGroup kNone;
+    const TRCMGroup* g = &_grupa;
+    for (const std::string& name : splitDataPath(path)) {
+        g = g->getGroup(name);
+        if (g == nullptr) return kNone;
+    }
+    return *g;
+}
+
+TRCMGroup* TRCMFile::groupAtSet(const std::string& path) {
+    std::vector<std::string> parts = splitDataPath(path);
+    parts.emplace_back();  // getGroupSet walks every part but the last (a key's place)
+    return getGroupSet(parts);
+}
+
 std::string TRCMFile::getString(const std::string& path, int index) const {
     const std::vector<std::string> parts = splitDataPath(path);
     if (parts.empty()) return std::string();
     const TRCMGroup* g = getGroup(parts);
-    if (g == nullptr) return std::string();
-    const TRCMEntry* e = g->getEntry(parts.back());
-    if (e == nullptr || index < 0 || static_cast<size_t>(index) >= e->_value.size()) return std::string();
-    return e->_value[static_cast<size_t>(index)];
+    return g == nullptr ? std::string() : g->getString(parts.back(), index);
 }
 
 float TRCMFile::getFloat(const std::string& path, int index, int show) const {
@@ -272,9 +310,7 @@ float TRCMFile::getFloat(const std::string& path, int index, int show) const {
     const TRCMGroup* g = getGroup(parts);
     if (g == nullptr) return 0.0f;
     if (show != 0) g->showGroup("");
-    const TRCMEntry* e = g->getEntry(parts.back());
-    if (e == nullptr || index < 0 || static_cast<size_t>(index) >= e->_value.size()) return 0.0f;
-    return static_cast<float>(parseDecimal(e->_value[static_cast<size_t>(index)]));
+    return g->getFloat(parts.back(), index);
 }
 
 int TRCMFile::setString(const std::string& path, const std::string& value, int index) {

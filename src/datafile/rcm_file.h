@@ -40,7 +40,8 @@ public:
     std::string _txt;       // the whole text read
 
     // Reads and parses the file at path. Always 0; a missing file is reported
-    // and leaves an empty tree.
+    // and leaves an empty tree; a damaged one (not text, braces that do not
+    // pair, no group) is reported once per file and read as far as it goes.
     int Load(const std::string& path);
     // Parses text (already decoded) as a whole file, replacing the tree.
     // 1 when the tree was built, 0 when the braces did not balance.
@@ -56,6 +57,14 @@ public:
     int save(const std::string& path);
     // As save; true on success, otherwise error (when given) says why.
     bool saveChecked(const std::string& path, std::string* error);
+
+    // The group named by the whole path (every part a group name), or an
+    // empty group when one is missing. A reader of many keys of one group
+    // walks the path once this way.
+    const TRCMGroup& groupAt(const std::string& path) const;
+    // The same, appending missing groups; nullptr only when the path is
+    // deeper than kMaxGroupDepth (reported).
+    TRCMGroup* groupAtSet(const std::string& path);
 
     // The value text at index, or "" when group, key or index is missing.
     std::string getString(const std::string& path, int index = 0) const;

@@ -62,6 +62,18 @@ TRCMEntry* TRCMGroup::getEntry(const std::string& name) {
     return const_cast<TRCMEntry*>(static_cast<const TRCMGroup*>(this)->getEntry(name));
 }
 
+std::string TRCMGroup::getString(const std::string& key, int index) const {
+    const TRCMEntry* e = getEntry(key);
+    if (e == nullptr || index < 0 || static_cast<size_t>(index) >= e->_value.size()) return std::string();
+    return e->_value[static_cast<size_t>(index)];
+}
+
+float TRCMGroup::getFloat(const std::string& key, int index) const {
+    const TRCMEntry* e = getEntry(key);
+    if (e == nullptr || index < 0 || static_cast<size_t>(index) >= e->_value.size()) return 0.0f;
+    return static_cast<float>(parseDecimal(e->_value[static_cast<size_t>(index)]));
+}
+
 int TRCMGroup::setStringEntry(const std::string& key, const std::string& value, int index) {
     if (TRCMEntry* e = getEntry(key)) {
         e->setValue(value, index);

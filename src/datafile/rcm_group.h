@@ -34,6 +34,12 @@ public:
     TRCMEntry* getEntry(const std::string& name);
     const TRCMEntry* getEntry(const std::string& name) const;
 
+    // The value text at index of the entry named key, or "" when the entry
+    // or the index is missing.
+    std::string getString(const std::string& key, int index = 0) const;
+    // The value decoded as a decimal number, or 0 when missing.
+    float getFloat(const std::string& key, int index = 0) const;
+
     // Stores value at index into the entry named key (its type unchanged) or
     // into a new string entry.
     int setStringEntry(const std::string& key, const std::string& value, int index);

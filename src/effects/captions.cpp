@@ -119,14 +119,14 @@ void TTextCaption::setup() {
                               contentpath::kCaptionDigit3, contentpath::kCaptionDigit4, contentpath::kCaptionDigit5,
                               contentpath::kCaptionDigit6, contentpath::kCaptionDigit7, contentpath::kCaptionDigit8,
                               contentpath::kCaptionDigit9};
-    for (int d = 0; d < 10; ++d) digitImages[d] = platform::loadImage(digits[d], kCaptionFlags);
-    plusImage = platform::loadImage(contentpath::kCaptionPlus, kCaptionFlags);
+    for (int d = 0; d < 10; ++d) digitImages[d] = loadImageChecked(digits[d], kCaptionFlags);
+    plusImage = loadImageChecked(contentpath::kCaptionPlus, kCaptionFlags);
     platform::setImageHandle(plusImage, 0.0f, -10.0f);
     const char* words[8] = {contentpath::kCaptionColorMatch,   contentpath::kCaptionPerfectMatch,
                             contentpath::kCaptionPoints,       contentpath::kCaptionSequence,
                             contentpath::kCaptionSpecialMatch, contentpath::kCaptionSpecialMatch,
                             contentpath::kCaptionSpecialMatch, contentpath::kCaptionSpecialMatch};
-    for (int i = 0; i < 8; ++i) captionTextImages[i] = platform::loadImage(words[i], kCaptionFlags);
+    for (int i = 0; i < 8; ++i) captionTextImages[i] = loadImageChecked(words[i], kCaptionFlags);
 }
 
 void TTextCaption::countValue() {
@@ -164,13 +164,7 @@ void setupCaptions() {
                                contentpath::kCaptionMatchBegin, contentpath::kCaptionLongPass, contentpath::kCaptionWin4,
                                contentpath::kCaptionBad1,     contentpath::kCaptionBad2,     contentpath::kCaptionBad3,
                                contentpath::kCaptionBad4,     contentpath::kCaptionPerfect};
-    for (int i = 0; i < 16; ++i) {
-        captionEffectImages[i] = platform::loadImage(effects[i], kCaptionFlags);
-        if (captionEffectImages[i])
-            captionEffectImages[i]->midHandle();
-        else
-            platform::printLine("NIE MA : " + std::to_string(i));
-    }
+    for (int i = 0; i < 16; ++i) captionEffectImages[i] = loadImageCentred(effects[i], kCaptionFlags);
     TTextCaption::setup();
 }
 

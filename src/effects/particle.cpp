@@ -110,12 +110,8 @@ void TParticle::setup() {
     particleImages.assign(count, nullptr);
     for (int i = 0; i < count; ++i) {
         const std::string path = file->getString("particles::p" + std::to_string(i));
-        platform::ImageRef img = platform::loadImage(path, kParticleImageFlags);
-        if (!img) {
-            platform::notify("NO PARTICLE IMG: " + path, false);
-            continue;
-        }
-        img->midHandle();
+        platform::ImageRef img = loadImageCentred(path, kParticleImageFlags);
+        if (!img) continue;
         particleImages[i] = img;
     }
 }

@@ -64,8 +64,7 @@ std::vector<EventCardRef> loadEventDeck(const std::string& dataPath, const std::
         const std::string key = "events::ev" + std::to_string(i) + "::";
         auto card = std::make_shared<TEventCard>();
         card->id = static_cast<int>(file->getFloat(key + "id"));
-        card->img = platform::loadImage(file->getString(key + "img"));
-        platform::midHandleImage(card->img);
+        card->img = loadImageCentred(file->getString(key + "img"));
         card->name = txtLine(texts, static_cast<int>(file->getFloat(key + "name")));
         card->opis = txtLine(texts, static_cast<int>(file->getFloat(key + "opis")));
         deck.push_back(card);
@@ -80,8 +79,8 @@ TLotteryPanel::~TLotteryPanel() = default;
 
 void TLotteryPanel::setup() {
     listaEventow = loadEventDeck(deckDataPath(), deckTextPath());
-    fontTitle = platform::loadFont(contentpath::kEventPanelFont, 34, platform::FONT_SMOOTH);
-    fontOpis = platform::loadFont(contentpath::kEventPanelFont, 22, platform::FONT_SMOOTH);
+    fontTitle = loadFontChecked(contentpath::kEventPanelFont, 34, platform::FONT_SMOOTH);
+    fontOpis = loadFontChecked(contentpath::kEventPanelFont, 22, platform::FONT_SMOOTH);
     img = loadImageCentred(contentpath::kEventPanel);
     Gui = loadGui(contentpath::kEventPanelGui);
     titleFont = std::make_unique<TBMFont>();

@@ -54,8 +54,8 @@ void TFindCardsScreen::setup() {
     txtLose = txtLine(texts, 2);
     txtLiczba = txtLine(texts, 3);
     txtInfo = txtLine(texts, 4);
-    font = platform::loadFont(contentpath::kDisplayFont, 20, platform::FONT_SMOOTH);
-    font2 = platform::loadFont(contentpath::kDisplayFont, 24, platform::FONT_SMOOTH);
+    font = loadFontChecked(contentpath::kDisplayFont, 20, platform::FONT_SMOOTH);
+    font2 = loadFontChecked(contentpath::kDisplayFont, 24, platform::FONT_SMOOTH);
     faces.clear();
     for (const char* path : facePaths()) faces.push_back(loadImageCentred(path));
 }

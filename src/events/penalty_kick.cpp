@@ -69,7 +69,7 @@ void TPenaltyKick::setup() {
     paletka = loadImageCentred(contentpath::kPenaltyKeeper);
     arrow = loadImageChecked(contentpath::kPenaltyArrow);
     platform::setImageHandle(arrow, 14.0f, 125.0f);
-    infoFont = platform::loadFont(contentpath::kDisplayFont, 20, platform::FONT_SMOOTH);
+    infoFont = loadFontChecked(contentpath::kDisplayFont, 20, platform::FONT_SMOOTH);
 }
 
 // --- a kick ------------------------------------------------------------------------------------

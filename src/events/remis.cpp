@@ -42,8 +42,8 @@ void TRemis::setup() {
     back = loadImageChecked(contentpath::kDrawDeciderBackground, platform::IMAGE_DEFAULT);
     // Sized so the title, the headline and the counts all fit above the
     // panel the kicks are played on, none over another.
-    titlefont = platform::loadFont(contentpath::kDisplayFont, kTitleSize, platform::FONT_SMOOTH);
-    dataFont = platform::loadFont(contentpath::kDisplayFont, kDataSize, platform::FONT_SMOOTH);
+    titlefont = loadFontChecked(contentpath::kDisplayFont, kTitleSize, platform::FONT_SMOOTH);
+    dataFont = loadFontChecked(contentpath::kDisplayFont, kDataSize, platform::FONT_SMOOTH);
 }
 
 void TRemis::prepare() {

@@ -65,7 +65,7 @@ void TBMFont::Init(const std::string& folder, const std::string& file) {
     if (platform::readBinaryFile(folder + file, bytes)) {
         LoadDescriptor(folder, bytes, folder + file);
     } else {
-        showError("Couldn't open bitmap font: " + folder + file);
+        reportBadFile("bitmap font", folder + file);
     }
     HSpacing = 0.0f;
     VSpacing = 0.0f;
@@ -79,12 +79,12 @@ void TBMFont::LoadDescriptor(const std::string& folder, const std::string& bytes
     const std::string name = source.empty() ? folder : source;
     TBMFontStream file(bytes);
     if (file.text(3) != "BMF") {
-        showError("Not a bitmap font (no \"BMF\" at the start): " + name);
+        reportBadFile("bitmap font", name, "no \"BMF\" at the start");
         return;
     }
     BMFVersion = file.u8();
     if (BMFVersion != 2 && BMFVersion != 3) {
-        showError("Bitmap font version " + std::to_string(BMFVersion) + " is not read (2 and 3 are): " + name);
+        reportBadFile("bitmap font", name, "version " + std::to_string(BMFVersion) + "; 2 and 3 are read");
         return;
     }
     ReadBlocks(file, folder, name);
@@ -98,7 +98,7 @@ void TBMFont::ReadBlocks(TBMFontStream& file, const std::string& folder, const s
         int64_t size = static_cast<int32_t>(file.u32());
         if (BMFVersion == 2) size -= 4;
         if (file.failed() || size < 0 || static_cast<uint64_t>(size) > file.remaining()) {
-            showError("Bitmap font block " + std::to_string(type) + " is damaged, reading stopped: " + source);
+            reportBadFile("bitmap font", source, "block " + std::to_string(type) + " is damaged, reading stopped");
             break;
         }
         TBMFontStream block = file.take(static_cast<size_t>(size));
@@ -108,7 +108,7 @@ void TBMFont::ReadBlocks(TBMFontStream& file, const std::string& folder, const s
                 // A second one could change the page count under records
                 // already read, so it is left out.
                 if (HaveCommon) {
-                    showError("Bitmap font has a second common block, left out: " + source);
+                    reportBadFile("bitmap font", source, "a second common block, left out");
                 } else {
                     ReadCommon(block);
                     HaveCommon = true;

@@ -80,7 +80,12 @@ void TGui::Load(const std::string& path) {
     _myPath = platform::absolutePath(path);
     _listaObiektow.clear();
     std::string text;
-    platform::readTextFile(_myPath, text);
+    if (!platform::readTextFile(_myPath, text)) {
+        reportBadFile("GUI", _myPath);
+    } else {
+        const std::string fault = guiTextFault(text);
+        if (!fault.empty()) reportBadFile("GUI", _myPath, fault);
+    }
     const std::vector<std::vector<std::string>> blocks = stworzListyTokenow(text);
     // Relative paths inside the file resolve against its folder; the
     // process's working folder is left alone.
@@ -161,7 +166,7 @@ std::unique_ptr<TGui> loadGui(const std::string& path) {
     if (platform::pathKind(path) == platform::PathKind::FILE) {
         gui->Load(path);
     } else {
-        showError("Plik : " + platform::absolutePath(path) + " nie istenieje!");
+        reportBadFile("GUI", platform::absolutePath(path));
     }
     return gui;
 }

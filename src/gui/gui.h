@@ -55,7 +55,8 @@ public:
     // Loads _myPath again: widgets are rebuilt, fonts and themes accumulate.
     virtual void reload();
     // Reads a definition file: its widgets replace the list; fonts and themes
-    // are added. Relative paths inside it resolve against its folder.
+    // are added. Relative paths inside it resolve against its folder. A file
+    // that cannot be read or is damaged (guiTextFault) is reported, once.
     virtual void Load(const std::string& path);
 
     // Steps of Load.
@@ -91,6 +92,6 @@ private:
     std::set<std::string> _reportedMissing;
 };
 
-// A container for the file at path; a missing file is reported as "Plik : " +
-// absolute path + " nie istenieje!" and gives the empty container.
+// A container for the file at path; a missing file is reported (as a bad GUI
+// file, by its absolute path, once) and gives the empty container.
 std::unique_ptr<TGui> loadGui(const std::string& path);

@@ -91,6 +91,25 @@ std::vector<std::vector<std::string>> stworzListyTokenow(const std::string& text
     return groupGuiBlocks(tokenizeGuiText(text));
 }
 
+std::string guiTextFault(const std::string& text) {
+    if (!isPlainText(text)) return "not text";
+    const std::vector<std::string> tokens = tokenizeGuiText(text);
+    if (tokens.empty()) return "empty";
+    int depth = 0;
+    bool outside = false;  // tokens since the last block closed, not yet in a block
+    for (const std::string& tok : tokens) {
+        if (tok == "{") {
+            ++depth;
+            outside = false;
+        } else if (tok == "}") {
+            if (--depth < 0) return "its braces do not pair";
+        } else if (depth == 0) {
+            outside = true;
+        }
+    }
+    return depth != 0 || outside ? "it ends inside a block" : "";
+}
+
 namespace {
 
 // The body of a non-BAR block: KEY = VALUE cycles, a wrong separator is

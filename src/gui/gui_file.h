@@ -75,6 +75,14 @@ std::vector<std::vector<std::string>> groupGuiBlocks(const std::vector<std::stri
 // The tokens of a whole file text, grouped into blocks.
 std::vector<std::vector<std::string>> stworzListyTokenow(const std::string& text);
 
+// What marks a decoded file text as damaged, or "" when nothing does: "not
+// text" (control characters, bytes that did not decode), "empty" (no
+// tokens), "its braces do not pair" (a "}" closes no block) or "it ends
+// inside a block" (a file cut short: a block left open, or words after the
+// last block that never got theirs). The blocks it still holds are read all
+// the same.
+std::string guiTextFault(const std::string& text);
+
 // One block split into its parts: kind upper-cased, name as written, the
 // body's entries and (for BAR blocks only) its nested declarations.
 struct TGuiBlock {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/numbers.h"
+#include "app/reports.h"
 #include "app/strings.h"
 #include "platform/input.h"
 #include "platform/render.h"
@@ -91,7 +92,7 @@ void TMouse::loadCursor(const std::string& id, const platform::ImageRef& img, in
 
 void TMouse::loadCursor(const std::string& id, const std::string& path, int hx, int hy, int frames,
                         int timeDelta) {
-    platform::ImageRef whole = platform::loadImage(path);
+    platform::ImageRef whole = loadImageChecked(path);
     if (frames < 2) {
         addCursor(id, whole, hx, hy, 0, timeDelta);
         return;

@@ -25,10 +25,7 @@ void TRGMFont::createFromList(const std::string& name, const GuiEntries& entries
             size = parseGuiInt(e._value);
         } else if (key == "URL") {
             path = guiPath(e._value, base);
-            if (!platform::loadFont(path, 12, platform::FONT_SMOOTH)) {
-                showError("Nie moge znalezc czcionki : " + e._value);
-                path.clear();
-            }
+            if (!loadFontChecked(path, 12, platform::FONT_SMOOTH)) path.clear();
         }
     }
     if (path.empty()) {

@@ -21,8 +21,8 @@ public:
     static TRGMFont* getByID(const std::string& id, TGui* gui);
 
     // The FONT reader: SIZE (default 12) and URL. A URL that does not load at
-    // size 12 is reported as "Nie moge znalezc czcionki : " + path and
-    // forgotten; without a usable path "Nie podano scierzki do czcionki." is
+    // size 12 is reported as a bad font file (once per file) and forgotten;
+    // without a usable path "Nie podano scierzki do czcionki." is
     // reported and nothing is created. Otherwise the font is loaded at SIZE,
     // named name and appended to gui's _fonts (globalFonts when gui is null).
     // Relative paths resolve against gui's folder.

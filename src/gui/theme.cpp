@@ -11,12 +11,12 @@ ThemeRef currentTheme;
 
 namespace {
 
-// The picture a key names, or null (silently) when the key is missing or the
-// picture does not load.
+// The picture a key names, or null when the key is missing (silently) or the
+// picture does not load (the file is reported).
 platform::ImageRef loadPiece(const TRCMFile& file, const std::string& key, const std::string& folder) {
     std::string value = file.getString(key);
     if (value.empty()) return nullptr;
-    return platform::loadImage(guiPath(value, folder));
+    return loadImageChecked(guiPath(value, folder));
 }
 
 TRGB readColour(const TRCMFile& file, const std::string& key) {

@@ -2,6 +2,7 @@
 
 #include "app/common_tick.h"
 #include "app/content_paths.h"
+#include "app/reports.h"
 #include "app/globals.h"
 #include "app/singletons.h"
 #include "app/texts.h"
@@ -29,10 +30,10 @@ void TCreditData::draw(int top) {
 int TCreditData::rowHeight() const { return platform::fontHeight(font) + kRowGap; }
 
 void TCredits::setup() {
-    img = platform::loadImage(contentpath::kCreditsBack);
-    font1 = platform::loadFont(contentpath::kDisplayFont, 26, platform::FONT_SMOOTH);
-    font2 = platform::loadFont(contentpath::kDisplayFont, 42, platform::FONT_SMOOTH);
-    font3 = platform::loadFont(contentpath::kDisplayFont, 60, platform::FONT_SMOOTH);
+    img = loadImageChecked(contentpath::kCreditsBack);
+    font1 = loadFontChecked(contentpath::kDisplayFont, 26, platform::FONT_SMOOTH);
+    font2 = loadFontChecked(contentpath::kDisplayFont, 42, platform::FONT_SMOOTH);
+    font3 = loadFontChecked(contentpath::kDisplayFont, 60, platform::FONT_SMOOTH);
     readLines(loadTxtFile(contentpath::kCreditsTexts).txt);
 }
 

@@ -29,7 +29,7 @@ TPopUp::~TPopUp() = default;
 
 void TPopUp::setup() {
     gui = loadGui(contentpath::kPopUpGui);
-    _font = platform::loadFont(contentpath::kDisplayFont, 14, platform::FONT_SMOOTH);
+    _font = loadFontChecked(contentpath::kDisplayFont, 14, platform::FONT_SMOOTH);
     if (gui)
         if (TButton* yes = gui->find<TButton>("yes")) yesX = yes->dim.x;
 }

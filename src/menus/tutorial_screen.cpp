@@ -2,6 +2,7 @@
 
 #include "app/common_tick.h"
 #include "app/content_paths.h"
+#include "app/reports.h"
 #include "app/singletons.h"
 #include "app/texts.h"
 #include "gui/mouse.h"
@@ -35,11 +36,11 @@ void TTutorialScreen::setup() {
     txtPage1Title2 = txtLine(titles, 4);
     txtPage1Title3 = txtLine(titles, 5);
     txtContinue = txtLine(titles, 6);
-    img[0] = platform::loadImage(contentpath::kTutorialPage1);
-    img[1] = platform::loadImage(contentpath::kTutorialPage2);
-    font = platform::loadFont(contentpath::kDisplayFont, 30, platform::FONT_SMOOTH);
-    font2 = platform::loadFont(contentpath::kDisplayFont, 26, platform::FONT_SMOOTH);
-    titleFont = platform::loadFont(contentpath::kDisplayFont, 72, platform::FONT_SMOOTH);
+    img[0] = loadImageChecked(contentpath::kTutorialPage1);
+    img[1] = loadImageChecked(contentpath::kTutorialPage2);
+    font = loadFontChecked(contentpath::kDisplayFont, 30, platform::FONT_SMOOTH);
+    font2 = loadFontChecked(contentpath::kDisplayFont, 26, platform::FONT_SMOOTH);
+    titleFont = loadFontChecked(contentpath::kDisplayFont, 72, platform::FONT_SMOOTH);
     dim1 = {newDimAt(235, 100), newDimAt(84, 237), newDimAt(570, 291)};
     dim2 = {newDimAt(331, 100), newDimAt(104, 256), newDimAt(632, 295), newDimAt(173, 612), newDimAt(544, 555)};
 }

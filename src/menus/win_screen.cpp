@@ -47,7 +47,7 @@ void TWinScreen::setup() {
     txtPass = ::txtLine(texts, 8);
     txtPnkt = ::txtLine(texts, 10);
     Gui = loadGui(contentpath::kWinScreenGui);
-    font = platform::loadFont(contentpath::kWinScreenFont, 22, platform::FONT_SMOOTH);
+    font = loadFontChecked(contentpath::kWinScreenFont, 22, platform::FONT_SMOOTH);
     img = loadImageCentred(contentpath::kWinScreenPanel);
     yy[0] = kFirstLineY;
     for (int i = 1; i < kLines; ++i) yy[i] = yy[i - 1] + kLineGaps[i - 1];

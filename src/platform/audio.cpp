@@ -374,7 +374,7 @@ bool audioAvailable() { return audio().available(); }
 
 SoundRef loadSound(const std::string& path, int flags) {
     std::string bytes;
-    if (!readBinaryFile(path, bytes)) return nullptr;
+    if (!readBinaryFile(path, bytes) || !soundBytesWhole(bytes)) return nullptr;
     auto sound = std::make_shared<Sound>();
     sound->flags = flags;
     if ((flags & SOUND_STREAM) && looksLikeVorbis(bytes)) {

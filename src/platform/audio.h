@@ -35,7 +35,8 @@ bool initAudio();
 void shutdownAudio();
 bool audioAvailable();
 
-// Null when the file is missing, damaged or of another kind. SOUND_STREAM
+// Null when the file is missing, damaged (cut short included: see
+// soundBytesWhole) or of another kind. SOUND_STREAM
 // applies to Ogg Vorbis files; a WAV file is always decoded whole.
 SoundRef loadSound(const std::string& path, int flags = SOUND_NONE);
 // Length of a sound in milliseconds (0 for null).

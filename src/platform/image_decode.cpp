@@ -112,7 +112,12 @@ struct JpegErrors {
 
 void jpegFail(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1); }
 void jpegQuiet(j_common_ptr) {}
-void jpegQuietLevel(j_common_ptr, int) {}
+// Messages are not shown, but warnings (corrupt data, a file cut short) are
+// counted: libjpeg decodes past them, filling the rest of the picture with
+// grey, and such a picture is damaged.
+void jpegCountWarning(j_common_ptr info, int level) {
+    if (level < 0) ++info->err->num_warnings;
+}
 
 // Expands one decoded scan line to RGBA by the colour space libjpeg gives.
 void expandJpegRow(const uint8_t* in, uint8_t* out, int width, int components, bool cmyk,
@@ -184,7 +189,7 @@ bool runJpegDecode(jpeg_decompress_struct& cinfo, JpegErrors& errors, JpegJob& j
         expandJpegRow(lineBuf, pixels + static_cast<size_t>(y) * w * 4, w, comps, cmyk, adobeInverted);
     }
     jpeg_finish_decompress(&cinfo);
-    return true;
+    return cinfo.err->num_warnings == 0;
 }
 
 // Reads the frame size from the SOFn marker so the buffers can be sized
@@ -269,7 +274,7 @@ bool decodeJPEG(const uint8_t* data, size_t size, DecodedPicture& out) {
     cinfo.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = jpegFail;
     errors.base.output_message = jpegQuiet;
-    errors.base.emit_message = jpegQuietLevel;
+    errors.base.emit_message = jpegCountWarning;
 
     out.width = w;
     out.height = h;

@@ -180,6 +180,40 @@ bool looksLikeWav(const std::string& bytes) {
     return bytes.size() >= 12 && bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WAVE") == 0;
 }
 
+bool soundBytesWhole(const std::string& bytes) {
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t size = bytes.size();
+    if (looksLikeVorbis(bytes)) {
+        constexpr uint8_t kEndOfStream = 0x04;
+        size_t pos = 0;
+        bool ended = false;
+        while (pos < size) {
+            if (size - pos < 27 || bytes.compare(pos, 4, "OggS") != 0) return false;
+            const size_t segments = data[pos + 26];
+            if (size - pos - 27 < segments) return false;
+            size_t body = 0;
+            for (size_t i = 0; i < segments; ++i) body += data[pos + 27 + i];
+            if (size - pos - 27 - segments < body) return false;
+            ended = (data[pos + 5] & kEndOfStream) != 0;
+            pos += 27 + segments + body;
+        }
+        return ended;
+    }
+    if (looksLikeWav(bytes)) {
+        // The RIFF header gives the file's length; the chunks must fit too.
+        if (uint64_t{readU32(data + 4)} + 8 > size) return false;
+        uint64_t pos = 12;
+        while (pos + 8 <= size) {
+            const uint64_t len = readU32(data + pos + 4);
+            pos += 8 + len;
+            if (pos > size) return false;
+            if (len & 1) ++pos;  // a pad byte; a missing last one is forgiven
+        }
+        return pos >= size;
+    }
+    return false;
+}
+
 namespace {
 
 bool decodeVorbis(const std::string& bytes, DecodedSound& out, long long maxFrames) {

@@ -28,6 +28,12 @@ struct DecodedSound {
 bool looksLikeVorbis(const std::string& bytes);
 bool looksLikeWav(const std::string& bytes);
 
+// Whether a Vorbis or WAV file ends where its own structure says it does:
+// Ogg pages running to the last byte with the last page closing its stream,
+// or the length the RIFF header gives, with chunks that all fit. The decoders still play a file cut short as
+// far as it goes; the loader refuses it as damaged.
+bool soundBytesWhole(const std::string& bytes);
+
 // Decodes a whole Vorbis or WAV file. False when the bytes are neither, the
 // headers are damaged, or nothing could be decoded. Decoding stops at the
 // first unrecoverable error or after maxFrames frames; what came before is

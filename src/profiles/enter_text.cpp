@@ -4,6 +4,7 @@
 
 #include "app/common_tick.h"
 #include "app/content_paths.h"
+#include "app/reports.h"
 #include "app/singletons.h"
 #include "app/strings.h"
 #include "app/texts.h"
@@ -29,7 +30,7 @@ constexpr int kEntryCentreX = 500, kEntryY = 340;
 void TEnterText::setup() {
     txtAlready = txtLine(loadTxtFile(contentpath::kProfileManagerTexts), 6);
     Gui = loadGui(contentpath::kEnterTextGui);
-    font = platform::loadFont(contentpath::kPlainFont, 24, platform::FONT_SMOOTH);
+    font = loadFontChecked(contentpath::kPlainFont, 24, platform::FONT_SMOOTH);
     // Characters a name cannot hold: quoting and bracketing marks, operators,
     // punctuation and the space.
     forbiddenChars.clear();

@@ -7,6 +7,7 @@
 
 #include "app/common_tick.h"
 #include "app/content_paths.h"
+#include "app/reports.h"
 #include "app/singletons.h"
 #include "gui/gui.h"
 #include "gui/mouse.h"
@@ -36,8 +37,8 @@ float TOptions::trackVolume(int mouseX, float trackWidth) {
 
 void TOptions::setup() {
     Gui = loadGui(contentpath::kOptionsGui);
-    pasek = platform::loadImage(contentpath::kOptionsTrack);
-    rect = platform::loadImage(contentpath::kOptionsKnob);
+    pasek = loadImageChecked(contentpath::kOptionsTrack);
+    rect = loadImageChecked(contentpath::kOptionsKnob);
     platform::midHandleImage(rect);
 }
 

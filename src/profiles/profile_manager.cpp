@@ -103,10 +103,8 @@ bool freshProfileFolder(const std::string& id) {
 
 void TProfileManager::setup() {
     img = loadImageChecked(contentpath::kProfileManagerPanel);
-    if (platform::pathKind(contentpath::kProfileManagerGui) != platform::PathKind::FILE)
-        platform::notify(std::string("No file : ") + contentpath::kProfileManagerGui, false);
     Gui = loadGui(contentpath::kProfileManagerGui);
-    ProfileFont = platform::loadFont(contentpath::kProfileManagerFont, 24, platform::FONT_SMOOTH);
+    ProfileFont = loadFontChecked(contentpath::kProfileManagerFont, 24, platform::FONT_SMOOTH);
 }
 
 std::vector<platform::FileJob> TProfileManager::saveJobs() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/numbers.h"
+#include "app/reports.h"
 #include "app/strings.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -47,7 +48,8 @@ MusicList readMusicEntries(const TRCMFile& file) {
         m->id = file.getString(p + "id");
         m->loop = floatToInt(file.getFloat(p + "loop"));
         m->url = file.getString(p + "url");
-        if (platform::pathKind(m->url) != platform::PathKind::FILE) platform::notify("NO FILE: " + m->url, false);
+        // Pieces are loaded when first played; a missing one is named now.
+        if (platform::pathKind(m->url) != platform::PathKind::FILE) reportBadFile("sound", m->url);
         list.push_back(std::move(m));
     }
     return list;

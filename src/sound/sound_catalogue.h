@@ -27,8 +27,8 @@
 // the reader build millions of empty records.
 inline constexpr int kMostCatalogueEntries = 1000;
 
-// The music pieces. A piece whose file does not exist is announced with the
-// notification "NO FILE: " + url and kept (it just cannot be played).
+// The music pieces. A piece whose file does not exist is reported as a bad
+// sound file (reportBadFile) and kept (it just cannot be played).
 MusicList readMusicEntries(const TRCMFile& file);
 // The effects (ids and files).
 SoundList readEffectEntries(const TRCMFile& file);

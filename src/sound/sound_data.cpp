@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/reports.h"
 #include "app/strings.h"
 #include "platform/system.h"
 #include "sound/sound_settings.h"
@@ -49,7 +50,9 @@ void TSoundData::update() {
 void TSoundData::reportMissingSound() const { platform::printLine("NO SOUND : " + url + " id: '" + id + "'"); }
 
 bool TSoundData::loadOnce() {
-    if (!snd) snd = platform::loadSound(url);
+    if (snd) return true;
+    snd = platform::loadSound(url);
+    if (!snd) reportBadFile("sound", url);
     return snd != nullptr;
 }
 
@@ -62,6 +65,7 @@ void TSoundData::stopVoices() {
 
 bool TMusicData::load() {
     snd = platform::loadSound(url, platform::SOUND_STREAM | (loop == 1 ? platform::SOUND_LOOP : platform::SOUND_NONE));
+    if (!snd) reportBadFile("sound", url);
     return snd != nullptr;
 }
 

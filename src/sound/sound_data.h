@@ -40,8 +40,8 @@ public:
     platform::ChannelRef startChannel(float volume, float rate = 1.0f) const;
     // "NO SOUND : " + url + " id: '" + id + "'" on standard output.
     void reportMissingSound() const;
-    // Loads the file as a whole sound when it is not loaded yet; false when
-    // that failed.
+    // Loads the file as a whole sound when it is not loaded yet; false (and
+    // the file reported, once) when that failed.
     bool loadOnce();
     // Ends every copy playing on the voices.
     void stopVoices();
@@ -54,8 +54,8 @@ public:
     platform::SoundRef snd;  // null until loaded
     int loop = 0;            // 1: the piece starts over at its end
 
-    // Loads the piece (streamed, looping as `loop` says); false when that
-    // failed.
+    // Loads the piece (streamed, looping as `loop` says); false (and the
+    // file reported, once) when that failed.
     bool load();
 };
 

@@ -21,30 +21,31 @@ std::string stageMatchKey(int k, int n) {
 
 int teamIdOf(const TeamRef& team) { return team ? team->id : 0; }
 
-// The result and its flags, shared by the group and the knock-out keys.
-void saveResult(const TMecz& m, TRCMFile& file, const std::string& k) {
-    file.setFloat(k + "::sideA", static_cast<float>(teamIdOf(m.sideA)));
-    file.setFloat(k + "::sideB", static_cast<float>(teamIdOf(m.sideB)));
-    file.setString(k + "::data", m.data);
-    file.setString(k + "::miasto", m.miasto);
-    file.setFloat(k + "::wynik", static_cast<float>(m.wynik1), 0);
-    file.setFloat(k + "::wynik", static_cast<float>(m.wynik2), 1);
-    file.setFloat(k + "::roztrzygniety", static_cast<float>(m.roztrzygniety));
-    file.setFloat(k + "::fake", static_cast<float>(m.fake));
-    file.setFloat(k + "::allScore", static_cast<float>(m.allScore));
+// The result and its flags, shared by the group and the knock-out keys: the
+// entries of the match's group.
+void saveResult(const TMecz& m, TRCMGroup& k) {
+    k.setFloatEntry("sideA", static_cast<float>(teamIdOf(m.sideA)), 0);
+    k.setFloatEntry("sideB", static_cast<float>(teamIdOf(m.sideB)), 0);
+    k.setStringEntry("data", m.data, 0);
+    k.setStringEntry("miasto", m.miasto, 0);
+    k.setFloatEntry("wynik", static_cast<float>(m.wynik1), 0);
+    k.setFloatEntry("wynik", static_cast<float>(m.wynik2), 1);
+    k.setFloatEntry("roztrzygniety", static_cast<float>(m.roztrzygniety), 0);
+    k.setFloatEntry("fake", static_cast<float>(m.fake), 0);
+    k.setFloatEntry("allScore", static_cast<float>(m.allScore), 0);
 }
 
-void loadResult(TMecz& m, const TRCMFile& file, const std::string& k) {
-    auto number = [&](const std::string& key, int index = 0) { return floatToInt(file.getFloat(k + key, index)); };
-    m.sideA = findTeamById(number("::sideA"));
-    m.sideB = findTeamById(number("::sideB"));
-    m.data = file.getString(k + "::data");
-    m.miasto = file.getString(k + "::miasto");
-    m.wynik1 = number("::wynik", 0);
-    m.wynik2 = number("::wynik", 1);
-    m.roztrzygniety = number("::roztrzygniety");
-    m.fake = number("::fake");
-    m.allScore = number("::allScore");
+void loadResult(TMecz& m, const TRCMGroup& k) {
+    auto number = [&](const std::string& key, int index = 0) { return floatToInt(k.getFloat(key, index)); };
+    m.sideA = findTeamById(number("sideA"));
+    m.sideB = findTeamById(number("sideB"));
+    m.data = k.getString("data");
+    m.miasto = k.getString("miasto");
+    m.wynik1 = number("wynik", 0);
+    m.wynik2 = number("wynik", 1);
+    m.roztrzygniety = number("roztrzygniety");
+    m.fake = number("fake");
+    m.allScore = number("allScore");
 }
 
 // Draws with equal attacks are drawn again; past this many the goal goes
@@ -85,29 +86,31 @@ LevelRef TMecz::loadActLevel(int n) const {
 }
 
 void TMecz::save(TRCMFile& file, int g, int m) const {
-    const std::string k = groupMatchKey(g, m);
-    file.setFloat(k + "::id", static_cast<float>(id));
-    saveResult(*this, file, k);
+    TRCMGroup* k = file.groupAtSet(groupMatchKey(g, m));
+    if (!k) return;
+    k->setFloatEntry("id", static_cast<float>(id), 0);
+    saveResult(*this, *k);
 }
 
 void TMecz::Load(const TRCMFile& file, int g, int m) {
-    const std::string k = groupMatchKey(g, m);
-    id = floatToInt(file.getFloat(k + "::id"));
-    loadResult(*this, file, k);
-    punkty = floatToInt(file.getFloat(k + "::punkty"));
+    const TRCMGroup& k = file.groupAt(groupMatchKey(g, m));
+    id = floatToInt(k.getFloat("id"));
+    loadResult(*this, k);
+    punkty = floatToInt(k.getFloat("punkty"));
 }
 
 void TMecz::saveInLevel(TRCMFile& file, int k, int n) const {
-    const std::string key = stageMatchKey(k, n);
-    file.setFloat(key + "::id", static_cast<float>(id));
-    if (sideA) saveResult(*this, file, key);
+    TRCMGroup* key = file.groupAtSet(stageMatchKey(k, n));
+    if (!key) return;
+    key->setFloatEntry("id", static_cast<float>(id), 0);
+    if (sideA) saveResult(*this, *key);
 }
 
 void TMecz::loadInLevel(const TRCMFile& file, int k, int n) {
-    const std::string key = stageMatchKey(k, n);
-    id = floatToInt(file.getFloat(key + "::id"));
-    if (floatToInt(file.getFloat(key + "::sideA")) != 0) {
-        loadResult(*this, file, key);
+    const TRCMGroup& key = file.groupAt(stageMatchKey(k, n));
+    id = floatToInt(key.getFloat("id"));
+    if (floatToInt(key.getFloat("sideA")) != 0) {
+        loadResult(*this, key);
         if (levelManager)
             if (MeczRef templ = levelManager->getMecz(id)) levels = templ->levels;
     }

@@ -33,7 +33,7 @@ void TMessageScreen::setup() {
     Gui = loadGui(kind.gui);
     img = loadImageChecked(kind.back);
     panel = loadImageCentred(kind.panel);
-    font = platform::loadFont(contentpath::kPlainFont, kFontSize, platform::FONT_SMOOTH);
+    font = loadFontChecked(contentpath::kPlainFont, kFontSize, platform::FONT_SMOOTH);
 }
 
 void TMessageScreen::_readTexts(const TTxtFile& texts) {

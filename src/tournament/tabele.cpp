@@ -101,10 +101,10 @@ void TTabele::setup() {
     tab_normal = loadImageChecked(contentpath::kTablesTabNormal);
     tab_back = loadImageChecked(contentpath::kTablesTabBack);
     tab_wc = loadImageChecked(contentpath::kTablesTree);
-    font = platform::loadFont(contentpath::kDisplayFont, 24, platform::FONT_SMOOTH);
-    font2 = platform::loadFont(contentpath::kDisplayFont, 20, platform::FONT_SMOOTH);
-    opisFont = platform::loadFont(contentpath::kDisplayFont, 26, platform::FONT_SMOOTH);
-    opisTabFont = platform::loadFont(contentpath::kDisplayFont, 30, platform::FONT_SMOOTH);
+    font = loadFontChecked(contentpath::kDisplayFont, 24, platform::FONT_SMOOTH);
+    font2 = loadFontChecked(contentpath::kDisplayFont, 20, platform::FONT_SMOOTH);
+    opisFont = loadFontChecked(contentpath::kDisplayFont, 26, platform::FONT_SMOOTH);
+    opisTabFont = loadFontChecked(contentpath::kDisplayFont, 30, platform::FONT_SMOOTH);
     Gui = loadGui(contentpath::kTablesGui);
 }
 

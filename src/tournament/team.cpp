@@ -5,6 +5,7 @@
 #include "app/content_paths.h"
 #include "app/numbers.h"
 #include "app/random.h"
+#include "app/reports.h"
 #include "app/texts.h"
 #include "datafile/rcm_file.h"
 #include "platform/system.h"
@@ -23,13 +24,12 @@ std::string teamKey(int g, int t) {
 }
 
 // A flag picture, read from its file the first time it is asked for; a
-// missing file gives none, without a message.
+// missing or damaged file gives none (and is reported once).
 platform::ImageRef flagPicture(const std::string& path) {
     static std::map<std::string, platform::ImageRef> loaded;
     auto it = loaded.find(path);
     if (it != loaded.end()) return it->second;
-    platform::ImageRef img = platform::loadImage(path);
-    platform::midHandleImage(img);
+    platform::ImageRef img = loadImageCentred(path);
     loaded.emplace(path, img);
     return img;
 }
@@ -44,27 +44,28 @@ void TTeam::reset() {
 }
 
 void TTeam::save(TRCMFile& file, int g, int t) const {
-    const std::string k = teamKey(g, t);
-    file.setFloat(k + "::id", static_cast<float>(id));
-    file.setFloat(k + "::wins", static_cast<float>(zwyciestwa));
-    file.setFloat(k + "::lose", static_cast<float>(porazki));
-    file.setFloat(k + "::draws", static_cast<float>(remisy));
-    file.setFloat(k + "::bramki", static_cast<float>(bramki1), 0);
-    file.setFloat(k + "::bramki", static_cast<float>(bramki2), 1);
-    file.setFloat(k + "::points", punkty);
-    file.setFloat(k + "::mecze", static_cast<float>(mecze));
+    TRCMGroup* k = file.groupAtSet(teamKey(g, t));
+    if (!k) return;
+    k->setFloatEntry("id", static_cast<float>(id), 0);
+    k->setFloatEntry("wins", static_cast<float>(zwyciestwa), 0);
+    k->setFloatEntry("lose", static_cast<float>(porazki), 0);
+    k->setFloatEntry("draws", static_cast<float>(remisy), 0);
+    k->setFloatEntry("bramki", static_cast<float>(bramki1), 0);
+    k->setFloatEntry("bramki", static_cast<float>(bramki2), 1);
+    k->setFloatEntry("points", punkty, 0);
+    k->setFloatEntry("mecze", static_cast<float>(mecze), 0);
 }
 
 void TTeam::Load(const TRCMFile& file, int g, int t) {
-    const std::string k = teamKey(g, t);
-    auto number = [&](const std::string& key, int index = 0) { return floatToInt(file.getFloat(k + key, index)); };
-    zwyciestwa = number("::wins");
-    porazki = number("::lose");
-    remisy = number("::draws");
-    bramki1 = number("::bramki", 0);
-    bramki2 = number("::bramki", 1);
-    punkty = file.getFloat(k + "::points");
-    mecze = number("::mecze");
+    const TRCMGroup& k = file.groupAt(teamKey(g, t));
+    auto number = [&](const std::string& key, int index = 0) { return floatToInt(k.getFloat(key, index)); };
+    zwyciestwa = number("wins");
+    porazki = number("lose");
+    remisy = number("draws");
+    bramki1 = number("bramki", 0);
+    bramki2 = number("bramki", 1);
+    punkty = k.getFloat("points");
+    mecze = number("mecze");
 }
 
 void loadTeams() {

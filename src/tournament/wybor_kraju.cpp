@@ -42,7 +42,7 @@ void TWyborKraju::setup() {
     back = loadImageCentred(contentpath::kCountryPanel);
     obwodka = loadImageCentred(contentpath::kCountryFrame);
     Gui = loadGui(contentpath::kCountryGui);
-    font = platform::loadFont(contentpath::kDisplayFont, kFontSize, platform::FONT_SMOOTH);
+    font = loadFontChecked(contentpath::kDisplayFont, kFontSize, platform::FONT_SMOOTH);
 }
 
 // --- a visit -------------------------------------------------------------------------------------

@@ -99,6 +99,21 @@ struct DecimalCase {
     const char* text;
 };
 
+TEST(IsPlainText, OnlyWhatAPersonsTextFileHolds) {
+    const std::pair<std::string, bool> cases[] = {
+        {"", true},
+        {"Gr\xC3\xBC\xC3\x9F" "e \xC5\xBC\t1\r\n", true},
+        {"\xC2\xA0no-break space", true},
+        {std::string("a\0b", 3), false},
+        {"bell\x07", false},
+        {"del\x7F", false},
+        {"c1 \xC2\x85", false},
+        {"replaced \xEF\xBF\xBD", false},
+        {"\xEF\xBF\xBC is fine", true},
+    };
+    for (const auto& [text, plain] : cases) EXPECT_EQ(isPlainText(text), plain) << text;
+}
+
 TEST(FormatOneDecimal, Examples) {
     const DecimalCase cases[] = {
         {2.57f, "2.5"}, {3.0f, "3.0"}, {1.0f, "1.0"}, {1.5f, "1.5"}, {2.0f, "2.0"}, {2.5f, "2.5"},

@@ -6,6 +6,7 @@
 
 #include <climits>
 
+#include "app/content_paths.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -46,6 +47,44 @@ TEST(LoadTxtFile, MissingFileIsEmpty) {
     ScratchFolder dir;
     EXPECT_EQ(loadTxtFile(dir.file("none.txt")).lines(), 0);
     EXPECT_EQ(loadTxtFile(dir.path()).lines(), 0);  // a folder is no text file
+}
+
+// A text file that is missing, empty or not text, or that lacks a line asked
+// for, is named once, however often it is read.
+TEST(LoadTxtFile, DamagedOrShortFilesAreNamedOnce) {
+    struct Case {
+        const char* name;
+        const char* bytes;  // nullptr: no file
+        size_t size;
+        int line;
+        const char* why;  // nullptr: nothing to report
+    };
+    const Case cases[] = {
+        {"fine.txt", "one\ntwo\n", 8, 2, nullptr},
+        {"none.txt", nullptr, 0, 1, "missing"},
+        {"empty.txt", "", 0, 1, "empty"},
+        {"nul.txt", "\0\0\0\0", 4, 1, "not text"},
+        {"short.txt", "one\ntwo\n", 8, 3, "no line 3, 2 in all"},
+    };
+    ScratchFolder dir;
+    for (const Case& c : cases) {
+        const std::string path = c.bytes ? dir.write(c.name, std::string(c.bytes, c.size)) : dir.file(c.name);
+        testing::internal::CaptureStderr();
+        for (int reading = 0; reading < 2; ++reading) txtLine(loadTxtFile(path), c.line);
+        const std::string reports = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(reports, c.why ? "Couldn't load text file: " + path + " (" + c.why + ")\n" : "") << c.name;
+    }
+}
+
+// A file of the list of fixed paths is named as soon as it is read with
+// fewer lines than are read from it, before a screen asks for the missing one.
+TEST(LoadTxtFile, AListedFileShorterThanItsReadersNeedIsNamedAtOnce) {
+    ScratchFolder dir(true);
+    dir.write(contentpath::kPopupTexts, "Your name\nunused\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(loadTxtFile(contentpath::kPopupTexts).lines(), 2);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              std::string("Couldn't load text file: ") + contentpath::kPopupTexts + " (2 lines, 3 read)\n");
 }
 
 TEST(TxtLine, CountsFromOneWithMarkerOutside) {

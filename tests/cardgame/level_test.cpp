@@ -184,6 +184,10 @@ TEST_F(LevelFileTest, DeckHolderLookIsReadFromItsOwnKeyOnly) {
     };
     for (const auto& [line, look] : cases)
         EXPECT_EQ(levelOf("settings {\n" + line + "\n}\n")->deckImg, look) << line;
+    // Written under the same key: the look survives a save.
+    TRCMFile saved;
+    levelOf("settings {\nxdeckImg = 1\n}\n")->writeTo(saved, true);
+    EXPECT_EQ(loadLevelText(saved.saveText(), "saved.lvl")->deckImg, 1);
 }
 
 TEST_F(LevelFileTest, UnknownIdsSurviveASave) {
@@ -248,18 +252,57 @@ TEST_F(LevelFileTest, BackgroundIdTheCatalogueLacksKeepsBackgroundOne) {
     EXPECT_EQ(loadRCMFile(tmp.file("bg3.dat"))->getFloat("level::settings::background"), 3.0f);
 }
 
-TEST_F(LevelFileTest, CountsAreCutToTheirLimits) {
-    const std::vector<std::pair<std::string, std::array<size_t, 3>>> cases = {
-        {"cards {\ni = 1500\n}\ndeck {\ni = 5000\n}\nrezerwowi {\ni = 50\n}\n", {1000, 1000, 10}},
-        {"cards {\ni = 1e39\n}\ndeck {\ni = 1e12\n}\nrezerwowi {\ni = 11\n}\n", {1000, 1000, 10}},
-        {"cards {\ni = -3\n}\ndeck {\ni = -1e39\n}\nrezerwowi {\ni = -1\n}\n", {0, 0, 0}},
+// The lists' bodies holding `held` numbered cards, deck entries or reserve
+// entries.
+std::string heldCards(int held) {
+    std::string s;
+    for (int i = 1; i <= held; ++i) s += "card" + std::to_string(i) + " {\nid = 1\n}\n";
+    return s;
+}
+std::string heldEntries(const std::string& prefix, const std::string& value, int held) {
+    std::string s;
+    for (int i = 1; i <= held; ++i) s += prefix + std::to_string(i) + " = " + value + "\n";
+    return s;
+}
+
+// A count is cut to its limit and to the entries the file holds: a few bytes
+// claiming thousands of cards make none.
+TEST_F(LevelFileTest, CountsAreCutToTheirLimitsAndToWhatTheFileHolds) {
+    auto body = [](const std::string& cards, int cardsHeld, const std::string& deck, int deckHeld,
+                   const std::string& reserve, int reserveHeld) {
+        return "cards {\ni = " + cards + "\n" + heldCards(cardsHeld) + "}\n" +
+               "deck {\ni = " + deck + "\n" + heldEntries("d", "1", deckHeld) + "}\n" +
+               "rezerwowi {\ni = " + reserve + "\n" + heldEntries("rez", "1, 0, 0", reserveHeld) + "}\n";
     };
-    for (const auto& [body, sizes] : cases) {
-        LevelRef l = levelOf(body);
-        EXPECT_EQ(l->cards.size(), sizes[0]) << body;
-        EXPECT_EQ(l->deck.size(), sizes[1]) << body;
-        EXPECT_EQ(l->listaRezerwowych.size(), sizes[2]) << body;
+    const size_t most[3] = {kMostLevelCards, kMostDeckCards, kMostReserveCards};
+    const std::vector<std::pair<std::string, std::array<size_t, 3>>> cases = {
+        {body("1500", kMostLevelCards + 5, "5000", kMostDeckCards + 5, "50", kMostReserveCards + 2),
+         {most[0], most[1], most[2]}},
+        {body("1e39", 3, "1e12", 2, "11", 1), {3, 2, 1}},
+        {body("99999999", 0, "99999999", 0, "99999999", 0), {0, 0, 0}},
+        {body("-3", 2, "-1e39", 2, "-1", 2), {0, 0, 0}},
+    };
+    for (const auto& [text, sizes] : cases) {
+        LevelRef l = levelOf(text);
+        EXPECT_EQ(l->cards.size(), sizes[0]) << text.substr(0, 60);
+        EXPECT_EQ(l->deck.size(), sizes[1]) << text.substr(0, 60);
+        EXPECT_EQ(l->listaRezerwowych.size(), sizes[2]) << text.substr(0, 60);
     }
+}
+
+TEST_F(LevelFileTest, NumbersTheFileLacksAreLeftOutAndReported) {
+    testing::internal::CaptureStdout();
+    LevelRef l = loadLevelText(
+        "level {\ncards {\ni = 3\ncard1 {\nid = 5\n}\ncard3 {\nid = 7\n}\n}\n"
+        "deck {\ni = 3\nd2 = 4\n}\nrezerwowi {\ni = 2\nrez2 = 6, 10, 20\n}\n}\n",
+        "gaps.lvl");
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ids(l->cards), (std::vector<int>{5, 7}));
+    EXPECT_EQ(ids(l->deck), (std::vector<int>{4}));
+    EXPECT_EQ(ids(l->listaRezerwowych), (std::vector<int>{6}));
+    EXPECT_NE(out.find("gaps.lvl counts 4 entries it does not hold (left out): card2, rez1, d1, d3"),
+              std::string::npos)
+        << out;
 }
 
 TEST_F(LevelFileTest, MissingEmptyOrBrokenFilesGiveAnEmptyLevel) {

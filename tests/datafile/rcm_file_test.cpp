@@ -570,6 +570,34 @@ TEST(Load, UnreadableFileIsReported) {
     EXPECT_TRUE(f->_grupa._listaGrup.empty());
 }
 
+// A damaged file is named once, with what is wrong, and read as far as it
+// goes; a whole file is not reported.
+TEST(Load, DamagedFilesAreNamedOnce) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* why;  // nullptr: whole
+    };
+    const Case cases[] = {
+        {"whole.dat", "x {\n\tk = 1\n}\n", nullptr},
+        {"empty.dat", "", "empty"},
+        {"cut.dat", "x {\n\tk = 1\n\ty {\n", "its braces do not pair"},
+        {"nul.dat", std::string(40, '\0'), "not text"},
+        {"control.dat", "x {\n\tk = 1\x01\n}\n", "not text"},
+    };
+    ScratchFolder dir;
+    for (const Case& c : cases) {
+        const std::string path = dir.write(c.name, c.bytes);
+        testing::internal::CaptureStderr();
+        captured([&] {
+            loadRCMFile(path);
+            loadRCMFile(path);
+        });
+        const std::string reports = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(reports, c.why ? "Couldn't load data file: " + path + " (" + c.why + ")\n" : "") << c.name;
+    }
+}
+
 TEST(Save, FailureIsReportedAndKeepsTheOldFile) {
     ScratchFolder dir;
     auto f = parsed(kNestedText);

@@ -3,7 +3,8 @@
 // declarations) and reads every entry with the value rules of its kind.
 // Checks what must hold whatever the input: tokens are never empty, carry no
 // quote and no white space at their ends; blocks never nest deeper than the
-// limit; declarations neither; a block ends only at its own closing brace.
+// limit; declarations neither; a block ends only at its own closing brace;
+// a text found whole has tokens, and what it holds is all in closed blocks.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -86,5 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)readAnimValues(plain, nullptr);
     }
     require(kept <= tokens.size());
+    if (guiTextFault(text).empty()) {
+        require(!tokens.empty());
+        require(tokens.back() == "}");
+    }
     return 0;
 }

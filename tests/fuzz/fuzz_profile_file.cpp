@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/singletons.h"
 #include "cardgame/level_manager.h"
@@ -36,11 +37,11 @@ void standInContent() {
     }
 }
 
-// The profile's files as text, the layout file aside (there is none: no
+// The files of a save as text, the layout file aside (there is none: no
 // layout file lies next to the made-up url).
-std::string savedText(TProfile& p) {
+std::string savedText(const std::vector<platform::FileJob>& jobs) {
     std::string text;
-    for (const platform::FileJob& job : p.saveJobs()) text += job.path + "\n" + job.bytes;
+    for (const platform::FileJob& job : jobs) text += job.path + "\n" + job.bytes;
     return text;
 }
 
@@ -54,13 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string url = "/nonexistent-fieldstack-fuzz/1-/profile.dat";
     ProfileRef p = readProfile(f, url);
     profileManager->profile = p;
-    const std::string first = savedText(*p);
+    const std::vector<platform::FileJob> saved = p->saveJobs();
 
     TRCMFile again;
-    again.loadFromBytes(p->saveJobs().back().bytes);
+    again.loadFromBytes(saved.back().bytes);
     ProfileRef q = readProfile(again, url);
     profileManager->profile = q;
-    if (savedText(*q) != first) __builtin_trap();
+    if (savedText(q->saveJobs()) != savedText(saved)) __builtin_trap();
     profileManager->profile = nullptr;
     return 0;
 }

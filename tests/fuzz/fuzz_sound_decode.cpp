@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the sound decoders: whole decoding (Vorbis and
-// WAV) and Vorbis streaming with a rewind, as a looping piece of music does.
+// Feeds arbitrary bytes to the sound decoders: the check that a file is not
+// cut short, whole decoding (Vorbis and WAV) and Vorbis streaming with a
+// rewind, as a looping piece of music does.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string bytes(reinterpret_cast<const char*>(data), size);
+    if (platform::soundBytesWhole(bytes) && !platform::looksLikeVorbis(bytes) && !platform::looksLikeWav(bytes))
+        __builtin_trap();
 
     // A small frame limit keeps hostile inputs that claim long sounds quick.
     constexpr long long kFrameLimit = 1 << 18;

@@ -149,6 +149,20 @@ TEST(GuiBlocks, LongChainsOfUnclosedDeclarationsAreDropped) {
     EXPECT_TRUE(b.declarations.empty());
 }
 
+TEST(GuiFaults, DamagedTextsAreTold) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"TEXT a { TXT = \"x { y\" } BAR b { MENU m { ITEM = 1 } }", ""},
+        {"", "empty"},
+        {" \n\t ", "empty"},
+        {std::string(30, '\0'), "not text"},
+        {"TEXT a { TXT = \x7F }", "not text"},
+        {"TEXT a { TXT = x", "it ends inside a block"},
+        {"TEXT a { } ANIM", "it ends inside a block"},
+        {"TEXT a { } }", "its braces do not pair"},
+    };
+    for (const auto& [text, fault] : cases) EXPECT_EQ(guiTextFault(text), fault) << text;
+}
+
 TEST(GuiValues, NumberListsFlagsAndPaths) {
     EXPECT_EQ(guiNumberList("10 20"), (std::vector<int>{10, 20}));
     EXPECT_EQ(guiNumberList("10  20"), (std::vector<int>{10, 0, 20}));  // two spaces: empty piece

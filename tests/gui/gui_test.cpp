@@ -189,7 +189,7 @@ BAR menuBar {
 TEST_F(GuiTest, MissingFileGivesEmptyContainer) {
     std::unique_ptr<TGui> gui;
     errors = captureErrors([&] { gui = loadGui(dir.file("nothing/here.gui")); });
-    EXPECT_EQ(errors, " >> BLAD! << : Plik : " + dir.file("nothing/here.gui") + " nie istenieje!\n");
+    EXPECT_EQ(errors, "Couldn't load GUI file: " + dir.file("nothing/here.gui") + " (missing)\n");
     ASSERT_NE(gui, nullptr);
     EXPECT_TRUE(gui->_listaObiektow.empty());
 }
@@ -198,26 +198,30 @@ TEST_F(GuiTest, ReportsOfFaultyBlocks) {
     dir.write("gfx/gui/t/f.ttf", ttfBytes());
     struct Case {
         std::string text;
-        std::string report;  // "" = nothing reported
+        std::string report;  // every line reported; "" = nothing
         size_t widgets;
     };
+    auto blad = [](const std::string& message) { return " >> BLAD! << : " + message + "\n"; };
     const std::vector<Case> cases = {
-        {"BUTTON b { TYP = text_button }", "Unknown button type : 'text_button' !", 0},
+        {"BUTTON b { TYP = text_button }", blad("Unknown button type : 'text_button' !"), 0},
         {"button b { typ = TEXT_BUTTON }", "", 1},
-        {"BUTTON b { TYP = TEXT_BUTTON FONT = big } FONT big { URL = f.ttf }", "Nie znaleziono czcionki : big", 1},
-        {"FONT big { SIZE = 20 }", "Nie podano scierzki do czcionki.", 0},
+        {"BUTTON b { TYP = TEXT_BUTTON FONT = big } FONT big { URL = f.ttf }", blad("Nie znaleziono czcionki : big"), 1},
+        {"FONT big { SIZE = 20 }", blad("Nie podano scierzki do czcionki."), 0},
         {"FONT big { URL = nofont.ttf }",
-         "Nie moge znalezc czcionki : nofont.ttf\n >> BLAD! << : Nie podano scierzki do czcionki.", 0},
-        {"THEME t { }", "No path for theme file!", 0},
-        {"WINDOW w { POSITION = \"1 2 3 4\" }", "No theme for window object!", 1},
-        {"BAR b { WIDTH = 10 }", "No theme asigned for bar object!", 1},
+         "Couldn't load font file: " + dir.file("gfx/gui/t/nofont.ttf") + " (missing)\n" +
+             blad("Nie podano scierzki do czcionki."),
+         0},
+        {"THEME t { }", blad("No path for theme file!"), 0},
+        {"WINDOW w { POSITION = \"1 2 3 4\" }", blad("No theme for window object!"), 1},
+        {"BAR b { WIDTH = 10 }", blad("No theme asigned for bar object!"), 1},
         {"XBUTTON gone { TYP = nonsense { deeper = 1 } } TEXT kept { }", "", 1},
-        {"TEXT open { TXT = unfinished", "", 1},
+        // A file cut short: what it holds is read, and the file is named.
+        {"TEXT open { TXT = unfinished",
+         "Couldn't load GUI file: " + dir.file("gfx/gui/t/t.gui") + " (it ends inside a block)\n", 1},
     };
     for (const Case& c : cases) {
         std::unique_ptr<TGui> gui = load(c.text);
-        if (c.report.empty()) EXPECT_EQ(errors, "") << c.text;
-        else EXPECT_EQ(errors, " >> BLAD! << : " + c.report + "\n") << c.text;
+        EXPECT_EQ(errors, c.report) << c.text;
         EXPECT_EQ(gui->_listaObiektow.size(), c.widgets) << c.text;
     }
 }

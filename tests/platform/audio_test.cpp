@@ -342,7 +342,26 @@ TEST_F(SilentAudio, VolumeAndRateAreClamped) {
     }
 }
 
+// A file cut short still decodes as far as it goes, so the loader asks
+// whether it is whole: every shorter piece of a sound file is not.
+TEST(SoundDecode, OnlyTheWholeFileIsWhole) {
+    const std::pair<std::string, std::string> files[] = {
+        {"mono Vorbis", readAll(dataPath("tone-300ms-mono.ogg"))},
+        {"stereo Vorbis", readAll(dataPath("tone-300ms-stereo.ogg"))},
+        {"WAV", toneWav(50)},
+    };
+    for (const auto& [name, whole] : files) {
+        ASSERT_GT(whole.size(), 100u) << name;
+        EXPECT_TRUE(soundBytesWhole(whole)) << name;
+        for (size_t n = 0; n < whole.size(); n += 7) EXPECT_FALSE(soundBytesWhole(whole.substr(0, n))) << name << " " << n;
+        EXPECT_FALSE(soundBytesWhole(whole + "OggS and more")) << name;
+    }
+}
+
 TEST_F(SilentAudio, MissingOrDamagedFilesGiveNoSound) {
+    const std::string tone = readAll(dataPath("tone-300ms-stereo.ogg"));
+    EXPECT_EQ(loadSound(files.write("cut.ogg", tone.substr(0, tone.size() * 2 / 3))), nullptr);
+    EXPECT_EQ(loadSound(files.write("cut2.ogg", tone.substr(0, tone.size() * 2 / 3)), SOUND_STREAM), nullptr);
     EXPECT_EQ(loadSound(files.write("junk.ogg", "OggS this is no vorbis")), nullptr);
     EXPECT_EQ(loadSound(files.write("junk2.ogg", "OggS this is no vorbis"), SOUND_STREAM), nullptr);
     EXPECT_EQ(loadSound(files.write("empty.wav", "")), nullptr);

@@ -103,15 +103,12 @@ TEST(DecodeDamagedTest, BrokenBytesGiveNullAndNeverCrash) {
         jpg.substr(0, 3),
         jpg.substr(0, 20),  // cut inside the headers
         std::string("\xFF\xD8\xFF\xC0\x00\x0B\x08\xFF\xFF\xFF\xFF\x01\x01\x11\x00", 15),
+        // Cut inside the scan data: libjpeg would fill the rest in grey, but
+        // the picture is damaged all the same.
+        jpg.substr(0, jpg.size() - 40),
     };
     for (const std::string& bytes : damaged) {
         EXPECT_FALSE(platform::decodeImage(bytes, platform::IMAGE_DEFAULT)) << bytes.size() << " bytes";
-    }
-    // A JPEG cut inside its scan data still decodes (the rest is filled in)
-    // or is refused; either way the picture has its full size.
-    ImageRef cut = platform::decodeImage(jpg.substr(0, jpg.size() - 40), platform::IMAGE_DEFAULT);
-    if (cut) {
-        EXPECT_EQ(cut->rgba().size(), 16u * 16u * 4u);
     }
 }
 

@@ -34,7 +34,7 @@ TEST_F(SoundCatalogueTest, EntriesAreReadInFileOrderAndLinesSortedByCategory) {
         .line("goal-1", "GOAL", 100)
         .line("great-1", "great", 100)
         .line("plain-1", "", 100);
-    EXPECT_EQ(setUpWith(catalogue), "NO FILE: sfx/music/gone.wav\n");
+    EXPECT_EQ(setUpWith(catalogue), "Couldn't load sound file: sfx/music/gone.wav (missing)\n");
 
     ASSERT_EQ(snd->musics.size(), 2u) << "a piece without its file stays in the list";
     EXPECT_EQ(snd->musics[0]->id, "tabs");
@@ -61,6 +61,26 @@ TEST_F(SoundCatalogueTest, EntriesAreReadInFileOrderAndLinesSortedByCategory) {
     EXPECT_EQ(snd->musics.size(), 2u);
     EXPECT_EQ(snd->sounds.size(), 2u);
     EXPECT_EQ(snd->goodFeedbacks.size(), 3u);
+}
+
+// A sound file that is missing or does not decode is named once, whichever
+// loading step meets it and however often.
+TEST_F(SoundCatalogueTest, SoundsThatDoNotLoadAreNamedOnce) {
+    catalogue.music("noise", 0, 500).effect("kick", 100).effect("empty", 100).line("good-1", "GOOD", 0);
+    folder.write("sfx/music/noise.wav", "RIFF and then nothing a sound has");
+    folder.write("sfx/snd/empty.wav", "");
+    std::string reports = setUpWith(catalogue);
+    testing::internal::CaptureStderr();
+    for (int round = 0; round < 2; ++round) {
+        snd->_setupExctComments(1);
+        snd->_setupExctMusic(1);
+    }
+    reports += testing::internal::GetCapturedStderr();
+    EXPECT_EQ(reports,
+              "Couldn't load sound file: sfx/snd/empty.wav (damaged)\n"
+              "Couldn't load sound file: sfx/comments/good-1.wav (missing)\n"
+              "Couldn't load sound file: sfx/music/noise.wav (damaged)\n");
+    EXPECT_TRUE(snd->getSoundData("kick")->snd);
 }
 
 TEST_F(SoundCatalogueTest, EachLoadingGroupLoadsItsOwnCategory) {
@@ -176,7 +196,7 @@ TEST_F(SoundCatalogueTest, TheShippedCatalogueHasEverySoundTheGamePlays) {
     for (int group = 1; group <= 6; ++group) snd->_setupExctComments(group);
     for (int piece = 1; piece <= 9; ++piece) snd->_setupExctMusic(piece);
     const std::string notes = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(notes.find("NO FILE"), std::string::npos) << notes;
+    EXPECT_EQ(notes.find("Couldn't load"), std::string::npos) << notes;
 
     EXPECT_GE(snd->musics.size(), 7u) << "level music is drawn from the first seven pieces";
     for (const char* id : {"main-menu-1", "tabs", "match-win", "match-lost"}) EXPECT_TRUE(snd->getMusicData(id)) << id;

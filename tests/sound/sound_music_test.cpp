@@ -172,7 +172,7 @@ TEST_F(SoundMusicTest, PiecesAreLoadedWhenFirstPlayedIfTheMusicWasSilentAtLoadin
     settings.musicVol = 0.005f;
     testing::internal::CaptureStderr();
     snd->_setupMusic();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "NO FILE: sfx/music/match-lost.wav\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the missing piece was named once, at set-up";
     for (int n = 1; n <= 6; ++n) snd->_setupExctMusic(n);
     tabs = snd->getMusicData("tabs");
     EXPECT_FALSE(tabs->snd) << "an (almost) silent music is not loaded in advance";
