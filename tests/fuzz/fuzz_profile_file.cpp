@@ -33,6 +33,10 @@ void standInContent() {
     for (int id = 1; id <= 7; ++id) {
         auto m = std::make_shared<TMecz>();
         m->id = id;
+        // One layout each, so the stand-in content carries a tournament.
+        auto layout = std::make_shared<TLevelData>();
+        layout->id = 1;
+        m->levels.push_back(layout);
         levelManager->mecze.push_back(m);
     }
 }
@@ -56,6 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ProfileRef p = readProfile(f, url);
     profileManager->profile = p;
     const std::vector<platform::FileJob> saved = p->saveJobs();
+    // Only a tournament put on hold writes nothing, and the content here is
+    // whole.
+    if (saved.empty()) __builtin_trap();
 
     TRCMFile again;
     again.loadFromBytes(saved.back().bytes);
