@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/common_tick.h"
 #include "app/content_paths.h"
 #include "app/control.h"
 #include "app/globals.h"
@@ -68,9 +69,7 @@ bool shutdownApplication() {
     return saved;
 }
 
-void onExitSaveProfiles() {
-    if (profileManager) profileManager->save();
-}
+void onExitSaveProfiles() { saveForClosing(); }
 
 int runGame() {
     frameTimer = new TDeltaTime();

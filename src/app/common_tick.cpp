@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/numbers.h"
 #include "app/singletons.h"
+#include "cardgame/main_game.h"
 #include "gui/mouse.h"
 #include "platform/font.h"
 #include "platform/input.h"
@@ -23,13 +24,19 @@ bool quitRequested() {
     return platform::quitChordHit() > 0;
 }
 
+bool saveForClosing() {
+    // The layout in play is put away first: what is kept is the table as it
+    // comes to rest, with the points and bonuses on their way credited.
+    if (mainGame) mainGame->finalizeLevel();
+    return !profileManager || profileManager->save();
+}
+
 void standardUpdate() {
     tickFrameTimer();
     if (mouse) mouse->update();
     if (quitRequested()) {
         // A progress that could not be saved ends the run with a failure.
-        const bool saved = !profileManager || profileManager->save();
-        platform::exitProcess(saved ? 0 : 1);
+        platform::exitProcess(saveForClosing() ? 0 : 1);
     }
     if (platform::appSuspended()) pauseScreen();
     if (globalSnd) globalSnd->update();

@@ -10,5 +10,8 @@ void standardUpdate();
 // The blocking pause picture: the last picture dimmed with the pause text,
 // until the window is active again.
 void pauseScreen();
+// Saves the profiles for closing the game, the layout in play put away first;
+// false when the progress could not be saved.
+bool saveForClosing();
 // Left Alt held and F4 hit, or the window's close button: the player wants out.
 bool quitRequested();

@@ -79,7 +79,7 @@ void setupMatchScreensWithoutWindow() {
 }
 
 bool autoPlayerBusy(const TMainGame& game, const TProfile& profile) {
-    return !allSettled(game.level->cards) || !allSettled(game.level->listaRezerwowych) ||
+    return game.shuffleUnderWay() || !allSettled(game.level->cards) || !allSettled(game.level->listaRezerwowych) ||
            !allSettled(profile.specCards) || !game.backCards.empty() || !game.additionalCards.empty() ||
            game.level->isCardMoving();
 }

@@ -53,6 +53,10 @@ public:
     CardDataList deckPom;  // the deck as read from the file
     int score = 0;
     int wynik1 = 0, wynik2 = 0;
+    // 1 once the layout has ended (cleared or given up). A decided layout
+    // that was put away during its end and resumed goes straight to its end
+    // again, without a second clearing bonus.
+    int decided = 0;
 
     virtual ~TLevel() = default;
 

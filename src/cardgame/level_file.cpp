@@ -131,6 +131,7 @@ void readLevel(TLevel& level, const TRCMFile& f, const std::string& name) {
         const int back = r.integer("level::settings::revers");
         if (back >= 0 && back <= 2) level.reversN = back;
     }
+    level.decided = r.integer("level::settings::decided") == 1 ? 1 : 0;
     level.countSpots();
     level.id = r.integer("level::id");
 
@@ -258,6 +259,7 @@ void TLevel::writeTo(TRCMFile& f, bool inPlay) const {
     range("bonusrestore", bonusRestoreMin, bonusRestoreMax);
     num("level::settings::cardsCount", static_cast<float>(cardsCounter), 1);
     if (inPlay) num("level::settings::revers", static_cast<float>(reversN));
+    if (inPlay && decided) num("level::settings::decided", 1.0f);
 
     num("level::rezerwowi::i", static_cast<float>(listaRezerwowych.size()));
     for (size_t i = 0; i < listaRezerwowych.size(); ++i) {

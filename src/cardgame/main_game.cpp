@@ -230,12 +230,17 @@ void TMainGame::WIN() {
     }
     if (globalSnd) globalSnd->winLevel();
     allreadyWin = 1;
+    picked = nullptr;
+    specClicked = nullptr;
+    // A layout decided before it was put away and resumed has had its bonus.
+    const bool again = level && level->decided;
+    if (level) level->decided = 1;
     const int left = level ? level->countPlayableCards() : 0;
     setState("WIN");
     dMaskA = 0.0f;
     if (left == 0) {
         // A layout that never had a card to play earns no clearing bonus.
-        if (level && level->cardsCounter > 0) addScore(500, nullptr, nullptr);
+        if (level && level->cardsCounter > 0 && !again) addScore(500, nullptr, nullptr);
         createImgCaption(captionEffectImage(15), kCentreX, kCentreY - 200.0f, 2000);
         createTextCaption(9, 500, kCentreX - 30.0f, kCentreY - 300.0f, 0);
         createSpecImgCaption(captionEffectImage(10), kCentreX, kCentreY, 3000);

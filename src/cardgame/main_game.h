@@ -161,8 +161,10 @@ public:
     virtual void _updateBows();
     virtual void _GAME_update_winOrLose();
     virtual void _controlKEYBOARD();
-    // Every table card lands where its move ends (delayed moves included),
-    // so the layout kept for resuming holds final positions.
+    // Puts the layout away for leaving or closing: every card lands where its
+    // move ends (delayed moves, a shuffle, cards flying back or onto the deck
+    // included) and points and bonuses on their way are credited, so the
+    // layout kept for resuming is the table as it comes to rest.
     virtual void finalizeLevel();
     // A restarted layout's points leave the match; its goals stay.
     virtual void clearLastLevel();
@@ -170,6 +172,9 @@ public:
 
     // --- assist buttons, the shuffle ---
     virtual void _updateGUI();
+    // The layout is being played: not decided, not being left or restarted.
+    // The menu, Escape and the assists act only then.
+    bool layoutInPlay() const;
     virtual void _controlGUI();
     virtual void goMENU();
     virtual void retry();
@@ -181,8 +186,19 @@ public:
     static int sortCards(const CardRef& a, const CardRef& b);
 
     // --- the stuck test: no pair on the table and none the deck can bring ---
-    // 1 when every card is at rest (no shuffle, no move under way).
+    // 1 when the table is at rest (see tableAtRest); the state of the first
+    // card still moving goes to the diagnostics.
     virtual int nothingIsHappening();
+    // Nothing on the table, in the reserve, in the hand or on its way between
+    // them is moving, and no shuffle runs: the table is what it shows.
+    bool tableAtRest() const;
+    // The table's cards lie still and none is on its way to the table or the
+    // deck (cards of earlier pairs, the reserve and the hand may still move).
+    bool tableCardsSettled() const;
+    // A shuffle runs: its cards are out, flipping or landing at new slots.
+    bool shuffleUnderWay() const;
+    // The first card still on its way, or null.
+    const TCard* firstMovingCard() const;
     // 1 when the two identities are of one rank.
     virtual int _GAME_update_match(const CardDataRef& a, const CardDataRef& b) const;
     // Asks the decision screen what to do when the table is stuck.

@@ -38,14 +38,22 @@ bool spend(int TProfile::*which) {
 
 // --- buttons -------------------------------------------------------------------------------------
 
+bool TMainGame::layoutInPlay() const {
+    return !allreadyWin && state != "WIN" && state != "END" && state != "MAIN-MENU" && state != "RESTART";
+}
+
 void TMainGame::_updateGUI() {
     if (Gui) {
+        // Once the layout is decided (the end captions, the summary) the
+        // assists have nothing left to act on.
+        const bool open = !allreadyWin;
         const int shuffles = counter(&TProfile::CReshuffle);
-        Gui->setItemState("shuffle", shuffles > 0, shuffles > 0);
+        Gui->setItemState("shuffle", shuffles > 0, open && shuffles > 0);
         // Taking a move back while the cards are being dealt anew would
         // leave the shuffle waiting for a card that never comes.
-        Gui->setItemState("back", 1, counter(&TProfile::CUndo) > 0 && !zapis.empty() && !_shuffle);
-        Gui->setItemState("retry", 1, counter(&TProfile::CRetry) > 0);
+        Gui->setItemState("back", 1, open && counter(&TProfile::CUndo) > 0 && !zapis.empty() && !shuffleUnderWay());
+        Gui->setItemState("retry", 1, open && counter(&TProfile::CRetry) > 0);
+        Gui->setItemState("MENU", 1, open);
     }
     _updateGui();
 }
@@ -53,10 +61,17 @@ void TMainGame::_updateGUI() {
 void TMainGame::_controlGUI() {
     if (!Gui) return;
     // Each id is asked once a frame: every answer of 1 plays the click.
-    if (Gui->clickedItem("MENU")) goMENU();
-    if (Gui->clickedItem("shuffle")) shuffle();
-    if (Gui->clickedItem("back")) cofnij();
-    if (Gui->clickedItem("retry")) retry();
+    const bool menu = Gui->clickedItem("MENU");
+    const bool shuffleAsked = Gui->clickedItem("shuffle");
+    const bool back = Gui->clickedItem("back");
+    const bool retryAsked = Gui->clickedItem("retry");
+    // A decided layout only waits for its summary: nothing may take its
+    // last pair or its clearing bonus back, or leave it half put away.
+    if (!layoutInPlay()) return;
+    if (menu) goMENU();
+    if (shuffleAsked) shuffle();
+    if (back) cofnij();
+    if (retryAsked) retry();
 }
 
 void TMainGame::goMENU() {
@@ -66,7 +81,7 @@ void TMainGame::goMENU() {
 }
 
 void TMainGame::retry() {
-    if (!spend(&TProfile::CRetry)) return;
+    if (allreadyWin || !spend(&TProfile::CRetry)) return;
     dFade = 1.0f;
     setState("Restart");
 }
@@ -75,7 +90,10 @@ void TMainGame::retry() {
 
 void TMainGame::shuffle() {
     _prepareHint();
-    if (!level || _shuffle || !spend(&TProfile::CReshuffle)) return;
+    // The shuffle deals the table as it lies: a card still on its way to the
+    // table (flying back after an undo, being dealt, landing from an event)
+    // would miss its slot and keep the shuffle waiting for ever.
+    if (!level || allreadyWin || !tableCardsSettled() || !spend(&TProfile::CReshuffle)) return;
     countMove();
     giveDeckCards();
     if (globalSnd) globalSnd->playMySound("gwizdek" + std::to_string(randomInt(0, 1)));
@@ -159,8 +177,9 @@ void TMainGame::zdarzenie(const std::shared_ptr<TZdarzenie>& record) {
 }
 
 void TMainGame::cofnij() {
-    // Nothing is taken back while the cards are being dealt anew.
-    if (zapis.empty() || _shuffle || !spend(&TProfile::CUndo)) return;
+    // Nothing is taken back while the cards are being dealt anew, nor once
+    // the layout is decided.
+    if (zapis.empty() || shuffleUnderWay() || allreadyWin || !spend(&TProfile::CUndo)) return;
     countMove();
     std::shared_ptr<TZdarzenie> record = zapis.back();
     zapis.pop_back();

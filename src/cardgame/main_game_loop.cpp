@@ -267,7 +267,7 @@ void TMainGame::_STATE_check_match() {
 
 void TMainGame::_GAME_update_winOrLose() {
     updateCardList(additionalCards);
-    if (level && level->playerWins()) {
+    if (level && (level->playerWins() || level->decided)) {
         WIN();
         playSound("perfect");
     }
@@ -295,20 +295,6 @@ void TMainGame::_STATE_Restart() {
 
 // --- leaving a layout --------------------------------------------------------------------------
 
-void TMainGame::finalizeLevel() {
-    if (!level) return;
-    finishing = true;
-    const int now = platform::millisecs();
-    const CardList cards = level->cards;
-    for (const CardRef& c : cards) {
-        // Moves still waiting for their start begin now and land at once.
-        c->time = std::min(c->time, now);
-        c->moveP = 1.0f;
-        c->update();
-    }
-    finishing = false;
-}
-
 void TMainGame::clearLastLevel() {
     if (!level) return;
     if (mecz) mecz->punkty -= level->score;
@@ -319,7 +305,7 @@ void TMainGame::clearLastLevel() {
 
 void TMainGame::_controlKEYBOARD() {
     using namespace platform;
-    if (keyHit(KEY_ESCAPE)) goMENU();
+    if (keyHit(KEY_ESCAPE) && layoutInPlay()) goMENU();
     if (!cheatsOn()) return;
     if (keyHit(KEY_W)) WIN();
     if (keyHit(KEY_G)) goal();

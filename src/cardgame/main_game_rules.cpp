@@ -196,7 +196,9 @@ void TMainGame::sendToRezerwowy(const CardRef& card, const CardRef& slot) {
 void TMainGame::giveDeckCard() {
     over = nullptr;
     picked = nullptr;
-    if (!level || level->isCardMoving()) return;
+    // While a shuffle runs the deck's cards are out with the others: a click
+    // would find the deck empty and spend a restore, or end the layout.
+    if (!level || level->isCardMoving() || shuffleUnderWay() || allreadyWin) return;
     _prepareHint();
     if (!level->deck.empty()) {
         CardRef dealt = level->addCardFromDeck();
@@ -255,7 +257,9 @@ void TMainGame::_updateSpecCards() {
     }
     if (specOver) {
         specOver->state = "PULL-UP";
-        if (currentMouse && currentMouse->leftPressed) clickSpecCardUse(specOver);
+        // The hand plays only while the table does.
+        const bool playing = state == "GAME" && !allreadyWin;
+        if (playing && currentMouse && currentMouse->leftPressed) clickSpecCardUse(specOver);
     }
     if (specOver != lastSpecOver && specOver) playSound("spec-card-over");
     lastSpecOver = specOver;

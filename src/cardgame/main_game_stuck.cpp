@@ -21,10 +21,6 @@
 
 namespace {
 
-bool atRest(const std::string& state) { return state.empty() || state == "NORMAL" || state == "LIE"; }
-
-bool midMove(const TCard& c) { return c.moveP > 0.0f && c.moveP < 1.0f; }
-
 // The developer report of the test, built only while it is wanted: the
 // switch file "CHEATS.txt" is in the working folder and M is held. It goes to
 // "log.txt" through the atomic writer.
@@ -62,30 +58,6 @@ private:
 };
 
 }  // namespace
-
-int TMainGame::nothingIsHappening() {
-    if (_shuffle != 0) return 0;
-    if (level) {
-        for (const CardRef& c : level->cards) {
-            if (!atRest(c->state)) {
-                platform::printLine("STATE FOUND " + c->state);
-                return 0;
-            }
-            if (midMove(*c)) {
-                textTree = c->state;
-                return 0;
-            }
-        }
-    }
-    for (const CardRef& c : erasedCards) {
-        if (midMove(*c)) {
-            textTree = c->state;
-            return 0;
-        }
-    }
-    textTree.clear();
-    return 1;
-}
 
 int TMainGame::_GAME_update_match(const CardDataRef& a, const CardDataRef& b) const {
     return a && b && a->seqN == b->seqN ? 1 : 0;

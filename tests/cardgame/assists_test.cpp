@@ -78,6 +78,97 @@ TEST_F(AssistsTest, ShuffleDealsEveryCardToASlotAndTheDeckBackIntoTheDeck) {
     EXPECT_EQ(mainGame->_shuffle, 0);
 }
 
+TEST_F(AssistsTest, TheDeckTakesNoClickWhileAShuffleRuns) {
+    // The shuffle lays the deck on the table to send it back: a click on the
+    // deck meanwhile found it empty and spent a restore, or with none left
+    // ended the layout with every card counted as left.
+    for (int restores : {1, 0}) {
+        SCOPED_TRACE(restores);
+        level->cards.clear();
+        level->deck.clear();
+        resetGame();
+        layOut(10);
+        for (int i = 0; i < 3; ++i) level->deck.push_back(findCardData(cardIdOf(2 + i, 4)));
+        profile->CReshuffle = 1;
+        profile->CRestore = restores;
+        mainGame->shuffle();
+        ASSERT_EQ(mainGame->_shuffle, 1);
+        for (int frame = 0; frame < 4000 && (mainGame->shuffleUnderWay() || !mainGame->tableAtRest()); ++frame) {
+            if (frame % 7 == 0) mainGame->giveDeckCard();
+            platform::advanceManualClock(17);
+            level->updateCards_off();
+            mainGame->_updateCardsShuffle();
+        }
+        EXPECT_TRUE(mainGame->tableAtRest());
+        EXPECT_EQ(profile->CRestore, restores);
+        EXPECT_EQ(mainGame->allreadyWin, 0);
+        EXPECT_EQ(level->deck.size(), 3u);
+        EXPECT_EQ(level->cards.size(), 10u);
+    }
+}
+
+TEST_F(AssistsTest, NoShuffleStartsWhileAnUndonePairFliesBack) {
+    layOut(6);
+    CardRef a = lay(cardIdOf(12, 1), 300.0f, 600.0f);
+    CardRef b = lay(cardIdOf(12, 2), 500.0f, 600.0f);
+    profile->CUndo = 1;
+    profile->CReshuffle = 1;
+    mainGame->clickCard(a);
+    mainGame->clickCard(b);
+    ASSERT_EQ(mainGame->matchesCounter, 1);
+    landBows();
+    settle();
+    mainGame->cofnij();
+    ASSERT_FALSE(mainGame->backCards.empty());
+    // The pair lands idle on the table: a shuffle started now would wait for
+    // ever for it to go out with the others.
+    mainGame->shuffle();
+    EXPECT_EQ(profile->CReshuffle, 1);
+    EXPECT_EQ(mainGame->_shuffle, 0);
+    settle();
+    EXPECT_TRUE(containsCard(level->cards, a.get()));
+    EXPECT_TRUE(containsCard(level->cards, b.get()));
+
+    // Once they have landed the shuffle runs and ends with every card home.
+    level->allCards.push_back(newDim(300.0f, 600.0f, 0.0f, 7.0f));
+    level->allCards.push_back(newDim(500.0f, 600.0f, 0.0f, 8.0f));
+    mainGame->shuffle();
+    EXPECT_EQ(profile->CReshuffle, 0);
+    ASSERT_LT(runShuffle(), 4000);
+    EXPECT_EQ(level->cards.size(), 8u);
+    EXPECT_TRUE(mainGame->tableAtRest());
+}
+
+TEST_F(AssistsTest, ADecidedLayoutTakesNoAssistAndKeepsItsLastPairAndBonus) {
+    startMatch(100000);
+    CardRef a = lay(cardIdOf(12, 1), 300.0f, 300.0f);
+    CardRef b = lay(cardIdOf(12, 2), 500.0f, 300.0f);
+    level->cardsCounter = 2;
+    level->deck.push_back(findCardData(cardIdOf(5, 1)));
+    profile->CUndo = profile->CReshuffle = profile->CRetry = profile->CRestore = 1;
+    mainGame->clickCard(a);
+    mainGame->clickCard(b);
+    mainGame->_GAME_update_winOrLose();
+    ASSERT_EQ(mainGame->state, "WIN");
+    EXPECT_FALSE(mainGame->layoutInPlay());
+    const int pointsAtTheEnd = level->score;
+    EXPECT_EQ(pointsAtTheEnd, 500);
+
+    mainGame->cofnij();
+    mainGame->shuffle();
+    mainGame->retry();
+    mainGame->giveDeckCard();
+    EXPECT_EQ(profile->CUndo, 1);
+    EXPECT_EQ(profile->CReshuffle, 1);
+    EXPECT_EQ(profile->CRetry, 1);
+    EXPECT_EQ(profile->CRestore, 1);
+    EXPECT_EQ(mainGame->matchesCounter, 1);
+    EXPECT_EQ(mainGame->state, "WIN");
+    EXPECT_TRUE(mainGame->backCards.empty());
+    landBows();
+    EXPECT_EQ(level->score, pointsAtTheEnd + 50);  // the pair's two bows land
+}
+
 TEST_F(AssistsTest, CardsBeyondTheSlotsComeBackToTheirPlaces) {
     layOut(6);
     level->allCards.resize(4);

@@ -189,15 +189,10 @@ TEST_F(DecisionTest, CardsInMotionOrAShufflePostponeTheQuestion) {
     mainGame->erasedCards.push_back(leaving);
 
     seven->state = "MOVE";
-    EXPECT_NE(runTest().find("STATE FOUND MOVE"), std::string::npos);
-    EXPECT_EQ(mainGame->textTwo, "CIAGLE COS SIE DZIEJE");
-    seven->state.clear();
-
-    seven->moveP = 0.5f;
-    seven->state = "LIE";
     runTest();
-    EXPECT_EQ(mainGame->textTree, "LIE");
-    seven->moveP = 1.0f;
+    EXPECT_EQ(mainGame->textTwo, "CIAGLE COS SIE DZIEJE");
+    EXPECT_EQ(mainGame->textTree, "MOVE");
+    seven->state.clear();
 
     leaving->moveP = 0.25f;
     leaving->state = "ERASE";
@@ -205,9 +200,24 @@ TEST_F(DecisionTest, CardsInMotionOrAShufflePostponeTheQuestion) {
     EXPECT_EQ(mainGame->textTree, "ERASE");
     leaving->moveP = 1.0f;
 
+    // A card of an undone pair flying back, and a card an event adds to the
+    // deck, are on their way to the table even between two frames of their
+    // flight: the question waits for them.
+    CardRef back = level->newCard(findCardData(kSeven.id()));
+    mainGame->backCards.push_back(back);
+    runTest();
+    mainGame->backCards.clear();
+    CardRef added = level->newCard(findCardData(kSeven.id()));
+    mainGame->additionalCards.push_back(added);
+    runTest();
+    mainGame->additionalCards.clear();
+
     mainGame->_shuffle = 1;
     runTest();
     mainGame->_shuffle = 0;
+    seven->state = "SHUFFLE3";
+    runTest();
+    seven->state.clear();
     mainGame->state = "EVENT";
     runTest();
     EXPECT_EQ(scripted.asked, 0);
@@ -215,7 +225,6 @@ TEST_F(DecisionTest, CardsInMotionOrAShufflePostponeTheQuestion) {
     mainGame->state = "GAME";
     runTest();
     EXPECT_EQ(scripted.asked, 1);
-    EXPECT_EQ(mainGame->textTree, "");
 }
 
 TEST_F(DecisionTest, AShuffleIsPointlessWhenNoTwoIdentitiesShareAName) {

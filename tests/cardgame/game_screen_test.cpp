@@ -10,6 +10,7 @@
 #include "app/globals.h"
 #include "cardgame/cardgame_test_support.h"
 #include "cardgame/trial_match.h"
+#include "datafile/rcm_file.h"
 #include "menus/win_screen.h"
 
 namespace {
@@ -330,6 +331,86 @@ TEST_F(GameScreenTest, LeavingForTheMenuLandsEveryMoveEvenOneStillWaiting) {
     EXPECT_FALSE(containsCard(level->cards, flying.get()));
     EXPECT_FALSE(containsCard(level->cards, waiting.get()));
     EXPECT_TRUE(containsCard(level->cards, staying.get()));
+}
+
+TEST_F(GameScreenTest, PuttingALayoutAwayEndsAShuffleAnUndoAndCreditsWhatIsOnItsWay) {
+    startMatch(100000);
+    for (int i = 0; i < 6; ++i) {
+        const float x = 150.0f + 120.0f * static_cast<float>(i);
+        level->allCards.push_back(newDim(x, 250.0f, 0.0f, static_cast<float>(i + 1)));
+        lay(cardIdOf(2 + i, 1), x, 250.0f)->numer = i + 1;
+    }
+    level->deck = {findCardData(cardIdOf(9, 4)), findCardData(cardIdOf(10, 4))};
+    CardRef a = lay(cardIdOf(12, 1), 300.0f, 500.0f);
+    CardRef b = lay(cardIdOf(12, 2), 500.0f, 500.0f);
+    level->allCards.push_back(newDim(300.0f, 500.0f, 0.0f, 7.0f));
+    level->allCards.push_back(newDim(500.0f, 500.0f, 0.0f, 8.0f));
+    profile->CReshuffle = 1;
+    profile->CUndo = 1;
+
+    // Left in the middle of a shuffle, with its cards off the picture.
+    mainGame->shuffle();
+    for (int i = 0; i < 40; ++i) {
+        platform::advanceManualClock(17);
+        level->updateCards_off();
+        mainGame->_updateCardsShuffle();
+    }
+    ASSERT_TRUE(mainGame->shuffleUnderWay());
+    mainGame->finalizeLevel();
+    EXPECT_TRUE(mainGame->tableAtRest());
+    EXPECT_EQ(level->deck.size(), 2u);
+    ASSERT_EQ(level->cards.size(), 8u);
+    for (const CardRef& c : level->cards) {
+        EXPECT_EQ(c->helpDeck, 0);
+        EXPECT_GT(c->dim.x, 100.0f);  // at a slot of the layout, on the picture
+        EXPECT_GT(c->dim.y, 200.0f);
+    }
+
+    // Left while an undone pair flies back and its points fly to the counter.
+    CardRef first, second;
+    for (const CardRef& c : level->cards) {
+        if (c->cd == a->cd) first = c;
+        if (c->cd == b->cd) second = c;
+    }
+    first->side = second->side = 1;
+    mainGame->clickCard(first);
+    mainGame->clickCard(second);
+    ASSERT_EQ(mainGame->bowsList.size(), 2u);
+    mainGame->finalizeLevel();
+    EXPECT_TRUE(mainGame->bowsList.empty());
+    EXPECT_EQ(mecz->allScore, 50);
+    mainGame->cofnij();
+    ASSERT_FALSE(mainGame->backCards.empty());
+    mainGame->finalizeLevel();
+    EXPECT_TRUE(mainGame->backCards.empty());
+    EXPECT_TRUE(containsCard(level->cards, first.get()));
+    EXPECT_TRUE(containsCard(level->cards, second.get()));
+    EXPECT_TRUE(mainGame->tableAtRest());
+}
+
+TEST_F(GameScreenTest, ALayoutPutAwayDuringItsEndResumesToItsEndWithoutASecondBonus) {
+    startMatch(100000);
+    CardRef a = lay(cardIdOf(12, 1), 300.0f, 300.0f);
+    CardRef b = lay(cardIdOf(12, 2), 500.0f, 300.0f);
+    level->cardsCounter = 2;
+    mainGame->clickCard(a);
+    mainGame->clickCard(b);
+    mainGame->_GAME_update_winOrLose();
+    ASSERT_EQ(mainGame->state, "WIN");
+    mainGame->finalizeLevel();
+    const int points = mecz->allScore;
+    EXPECT_EQ(points, 500 + 50);
+
+    auto f = newRCMFile();
+    level->writeTo(*f, true);
+    LevelRef resumed = loadLevelText(f->saveText(), "resumed");
+    EXPECT_EQ(resumed->decided, 1);
+    level = resumed;
+    resetGame();
+    mainGame->_GAME_update_winOrLose();
+    EXPECT_EQ(mainGame->state, "WIN");
+    landBows();
+    EXPECT_EQ(mecz->allScore, points);
 }
 
 TEST_F(GameScreenTest, ScoreboardStaysSevenSecondsThenSlidesOut) {
