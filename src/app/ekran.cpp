@@ -72,7 +72,20 @@ void TEkran::_prepareDelta() {
     for (int i = 0; i < 25; ++i) tickFrameTimer();
 }
 
+namespace {
+
+TEkran* runningScreen = nullptr;
+
+}  // namespace
+
+TEkran* TEkran::running() { return runningScreen; }
+
+TEkran::RunningScope::RunningScope(TEkran* screen) : outer_(runningScreen) { runningScreen = screen; }
+
+TEkran::RunningScope::~RunningScope() { runningScreen = outer_; }
+
 void TEkran::runFrames(const std::function<void()>& control, const std::function<bool()>& finished) {
+    const RunningScope scope(this);
     // Frames run without a window (the balance tools) draw nothing.
     const bool drawn = !platform::framesWithoutWindow();
     while (_exit == 0) {

@@ -61,4 +61,21 @@ public:
     // `control` (clicks and keys), then `finished` (the exit test); runs while
     // _exit is 0. `finished` returning true sets _exit.
     void runFrames(const std::function<void()>& control, const std::function<bool()>& finished);
+
+    // The screen whose loop runs now (the innermost of nested loops), or
+    // null; for tools that watch the game frame by frame.
+    static TEkran* running();
+
+    // Marks a screen as running for as long as it lives (runFrames uses it;
+    // a screen with a loop of its own does too).
+    class RunningScope {
+    public:
+        explicit RunningScope(TEkran* screen);
+        ~RunningScope();
+        RunningScope(const RunningScope&) = delete;
+        RunningScope& operator=(const RunningScope&) = delete;
+
+    private:
+        TEkran* outer_;
+    };
 };

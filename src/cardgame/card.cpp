@@ -247,11 +247,16 @@ void TCard::startEraseFamily(const TDim* target, int delay, float angle, float l
 }
 
 // A card leaving play for the pair pile (or off the screen): it leaves the
-// hand or the table, whichever holds it, and joins the game's erased cards.
+// hand, the table or the reserve, whichever holds it, and joins the game's
+// erased cards (in one list only, so it moves once a frame and a save made
+// while it flies does not keep it).
 void TCard::leaveForErasedPile() {
     TProfile* profile = currentProfile();
     if (profile && removeCard(profile->specCards, this)) profile->countSpecCardsRotation();
-    if (TLevel* l = levelPtr()) removeCard(l->cards, this);
+    if (TLevel* l = levelPtr()) {
+        removeCard(l->cards, this);
+        removeCard(l->listaRezerwowych, this);
+    }
     CardRef self = selfRef();
     if (mainGame && self && !containsCard(mainGame->erasedCards, this)) mainGame->erasedCards.push_back(self);
 }
@@ -354,7 +359,10 @@ void TCard::setWildCardOnPosition() {
 // --- covering ----------------------------------------------------------------------------------
 
 bool TCard::coveredBy(const TCard& upper) const {
-    if (isErasing(upper.state) || upper.state == "ERASE-SPEC" || upper.state.rfind("MOVE", 0) == 0) return false;
+    // Cards on their way (dealt, flying back, going to the deck) cover
+    // nothing yet; a card spinning in at the start lies at its place already.
+    const bool onItsWay = upper.state.rfind("MOVE", 0) == 0 && upper.state != "MOVE-SHOW";
+    if (isErasing(upper.state) || upper.state == "ERASE-SPEC" || onItsWay) return false;
     return platform::outlinesOverlap(placedMask(dim.x, dim.y, rot), placedMask(upper.dim.x, upper.dim.y, upper.rot));
 }
 
@@ -365,7 +373,9 @@ bool TCard::coveredAtSlotBy(const TCard& upper) const {
 }
 
 int TCard::check(const CardList& list, int instant) {
-    if (isErasing(state) || state == "MOVE") return 0;
+    // Only a card lying at its place turns: one on its way (dealt, flying
+    // back, leaving, shuffled, flying out) has its side set by its move.
+    if (!state.empty() && state != "NORMAL" && state != "SHOW" && state != "MOVE-SHOW") return 0;
     bool after = false;
     for (const CardRef& other : list) {
         if (!other) continue;
@@ -376,11 +386,18 @@ int TCard::check(const CardList& list, int instant) {
         if (!after || dimDistance(dim, other->dim) >= kCoverDistance) continue;
         if (coveredBy(*other)) {
             side = 0;
+            // A card covered while it was turning face up stays face down.
+            if (state == "SHOW") {
+                state = "NORMAL";
+                sx = 1.0f;
+            }
             return 0;
         }
     }
     if (side == 0) {
-        if (instant)
+        // A card spinning in shows its face when the spin ends; its spin
+        // goes on.
+        if (instant || state == "MOVE-SHOW")
             side = 1;
         else
             showUp();

@@ -152,8 +152,10 @@ void TCard::_update_STATE_MOVE_BACK() {
         CardRef self = selfRef();
         if (whereTo && self && !containsCard(*whereTo, this)) whereTo->push_back(self);
         if (mainGame) removeCard(mainGame->backCards, this);
-        if (std::shared_ptr<TLevel> l = level.lock()) l->checkCards(0);
+        // Landed before the covering is looked at: it covers what lies under
+        // it from now on, and turns itself as it lies.
         state = "NORMAL";
+        if (std::shared_ptr<TLevel> l = level.lock()) l->checkCards(0);
     }
 }
 

@@ -69,6 +69,9 @@ void TMainGame::_controlGUI() {
     // last pair or its clearing bonus back, or leave it half put away.
     if (!layoutInPlay()) return;
     if (menu) goMENU();
+    // The assists act on the table once its cards have come in, and not
+    // while a panel's work is being carried out.
+    if (state != "GAME") return;
     if (shuffleAsked) shuffle();
     if (back) cofnij();
     if (retryAsked) retry();

@@ -116,8 +116,13 @@ void TMainGame::_prepareSelf(int mode) {
     dFade = 0.0f;
     fade = 1.0f;
     toExit = 0;
+    // Nothing chosen on an earlier visit (a table card, a card of the hand)
+    // stays chosen.
     picked = nullptr;
+    specClicked = nullptr;
     over = nullptr;
+    specOver = lastOver = lastSpecOver = nullptr;
+    hintPair = nullptr;
     deckCount = 0;
     wP = dWP = 0.0f;
     maskA = 0.0f;

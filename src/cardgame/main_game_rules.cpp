@@ -185,6 +185,9 @@ void TMainGame::matchSequenceReset(const CardRef& card) {
 
 void TMainGame::sendToRezerwowy(const CardRef& card, const CardRef& slot) {
     if (!card || !slot || !level) return;
+    // Only a card of the table is parked: one already parked stays in its
+    // slot (parking it again would put it in the reserve twice).
+    if (!containsCard(level->cards, card.get())) return;
     _prepareHint();
     removeCard(level->cards, card.get());
     level->listaRezerwowych.push_back(card);

@@ -75,6 +75,7 @@ int TPopUp::mainLoop(const std::string& text, TEkran* screen, int withNo) {
     // No common tick here: no pause picture, quit keys or sound update while
     // the pop-up is open.
     int answer = -1;
+    const RunningScope scope(this);
     // The automatic player reads a message and confirms it.
     TAutoHand* hand = withNo == 0 ? autoHand() : nullptr;
     if (hand) {

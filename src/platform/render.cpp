@@ -55,6 +55,7 @@ PictureBuffer buffers[2];
 int drawing = 0;  // index of the buffer being drawn; the other was presented last
 bool resizePending = false;
 void (*swapHook)() = nullptr;
+std::function<void()> frameHook;
 
 detail::SpriteBatch batch;
 FrameStats lastStats;
@@ -487,7 +488,14 @@ void flip() {
     }
     ++framesPresented;
     runScriptForFrame(framesPresented);
+    if (frameHook) {
+        // A copy: the hook may set another hook or none.
+        const std::function<void()> hook = frameHook;
+        hook();
+    }
 }
+
+void setFrameHook(std::function<void()> hook) { frameHook = std::move(hook); }
 
 FrameStats lastFrameStats() { return lastStats; }
 long long presentedFrames() { return framesPresented; }

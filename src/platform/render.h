@@ -14,6 +14,7 @@
 // stay set until changed and apply to everything drawn after.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/image.h"
@@ -92,6 +93,9 @@ bool readPresentedPixels(int& w, int& h, std::vector<uint8_t>& rgba);
 // hooks bound to frame numbers. Without a window it still counts and paces
 // frames, so clocks and scripts keep going.
 void flip();
+// A function run at the end of every flip, with or without a window (a
+// tool's input and checks, frame by frame); empty for none.
+void setFrameHook(std::function<void()> hook);
 
 // Drawing statistics of the last presented frame.
 struct FrameStats {

@@ -29,6 +29,7 @@ std::mt19937& generator() {
 bool diagnosticsQuiet = false;
 bool manualClock = false;
 int manualClockMs = 0;
+int manualFrames = 0;  // frames advanced on the hand-set clock since it was set
 bool framesWithoutWindowOn = false;
 
 void (*exitHook)() = nullptr;
@@ -46,6 +47,7 @@ void runExitHookOnce() {
 void setManualClock(int ms) {
     manualClock = true;
     manualClockMs = ms;
+    manualFrames = 0;  // a clock set anew runs the same way every time
 }
 
 void advanceManualClock(int ms) { manualClockMs += ms; }
@@ -56,8 +58,7 @@ bool framesWithoutWindow() { return framesWithoutWindowOn; }
 
 void advanceManualClockOneFrame() {
     // Three frames make 50 ms: 17, 17, 16.
-    static int frame = 0;
-    manualClockMs += frame++ % 3 == 2 ? 16 : 17;
+    manualClockMs += manualFrames++ % 3 == 2 ? 16 : 17;
 }
 
 void clearManualClock() { manualClock = false; }

@@ -107,5 +107,7 @@ void TOptions::switchScreen() {
     // window of the old size as a last resort here: that would show a window
     // while the setting says full screen.
     const int wanted = 1 - fullScreen;
+    // Frames run without a window (the tools) have no screen to switch.
+    if (platform::framesWithoutWindow()) return;
     if (openModeOf(wanted, false)) fullScreen = wanted;
 }

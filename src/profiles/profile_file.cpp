@@ -166,6 +166,8 @@ void readStandards(TProfile& p, const TRCMFile& f) {
     const int sequenceId = floatToInt(f.getFloat("profile::sequenceCard"));
     // An id the catalogue lacks gives no run card.
     mainGame->sequenceCard = sequenceId != 0 ? findCardData(sequenceId) : nullptr;
+    // The rank a run continues from goes with its card.
+    mainGame->lastSeqN = mainGame->sequenceCard ? mainGame->sequenceCard->seqN : 0;
 }
 
 void readLayout(TProfile& p, const TRCMFile& f) {
