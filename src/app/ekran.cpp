@@ -86,6 +86,9 @@ TEkran::RunningScope::~RunningScope() { runningScreen = outer_; }
 
 void TEkran::runFrames(const std::function<void()>& control, const std::function<bool()>& finished) {
     const RunningScope scope(this);
+    // Every visit runs its frames: a screen left once is not left again
+    // before its first frame.
+    _exit = 0;
     // Frames run without a window (the balance tools) draw nothing.
     const bool drawn = !platform::framesWithoutWindow();
     while (_exit == 0) {

@@ -59,7 +59,8 @@ public:
 
     // The per-frame loop of a screen: clear, update(), draw(), present, then
     // `control` (clicks and keys), then `finished` (the exit test); runs while
-    // _exit is 0. `finished` returning true sets _exit.
+    // _exit is 0 (it is set to 0 as the loop starts). `finished` returning
+    // true sets _exit.
     void runFrames(const std::function<void()>& control, const std::function<bool()>& finished);
 
     // The screen whose loop runs now (the innermost of nested loops), or

@@ -1,6 +1,9 @@
 #include "cardgame/chaos_player.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
 #include <deque>
 #include <random>
 
@@ -20,6 +23,7 @@
 #include "effects/emitter.h"
 #include "effects/particles.h"
 #include "events/auto_hand.h"
+#include "events/remis.h"
 #include "gui/gui.h"
 #include "menus/in_game_menu.h"
 #include "platform/input.h"
@@ -39,6 +43,16 @@ constexpr int kMostIdleFrames = 900;
 constexpr int kMostShuffleFrames = 3000;
 constexpr size_t kTraceLength = 60;
 
+// The kind of a screen, readable: its class name.
+std::string screenKind(const TEkran& screen) {
+    const char* mangled = typeid(screen).name();
+    int status = 0;
+    char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && plain ? plain : mangled;
+    std::free(plain);
+    return name;
+}
+
 std::string at(const TDim& d) {
     return std::to_string(static_cast<int>(d.x)) + "," + std::to_string(static_cast<int>(d.y));
 }
@@ -57,6 +71,10 @@ public:
         // Frames come unevenly, as on a busy machine.
         if (roll(3) == 0) platform::advanceManualClock(static_cast<int>(roll(34)));
         TEkran* screen = TEkran::running();
+        if (screen != lastScreen_) {
+            lastScreen_ = screen;
+            if (screen && screen != mainGame) ++result.screens[screenKind(*screen)];
+        }
         check(screen);
         if (releaseAt_ != 0 && result.frames >= releaseAt_) {
             platform::inputMouseButton(1, false);
@@ -155,6 +173,9 @@ private:
         std::string text = "screen " + (screen ? screen->id : std::string("-")) + ", game state " + game.state;
         if (!game.level) return text;
         const TCard* moving = game.firstMovingCard();
+        if (moving)
+            text += ", moving card " + std::to_string(moving->cardId()) + " moveP " + std::to_string(moving->moveP) +
+                    " waits until " + std::to_string(moving->time) + " (now " + std::to_string(platform::millisecs()) + ")";
         text += ", shuffle " + std::to_string(game._shuffle) + ", moving " + (moving ? moving->state : std::string("none")) +
                 ", table " + std::to_string(game.level->cards.size()) + ", deck " +
                 std::to_string(game.level->deck.size()) + ", reserve " + std::to_string(game.level->listaRezerwowych.size()) +
@@ -221,8 +242,16 @@ private:
 
     // Input a careless player gives: now and then, at anything.
     void carelessStep(TEkran* screen) {
+        if (screen != mainGame) lastOtherScreen_ = result.frames;
         if (idleUntil_ != 0) {
             if (result.frames < idleUntil_) return;
+            // A panel that opened meanwhile (an event card landing, the
+            // question what to do) had the table wait: the spell goes on
+            // until the table has had its time alone.
+            if (result.frames - lastOtherScreen_ < kLeastIdleFrames) {
+                idleUntil_ = lastOtherScreen_ + kLeastIdleFrames;
+                return;
+            }
             idleUntil_ = 0;
             checkLeftAlone(screen);
         }
@@ -314,6 +343,7 @@ private:
         if (!screen) return;
         if (screen == mainGame) {
             calm_.step(*mainGame);
+            takeHandPairWhenOnlyOneIsLeft();
             if (getenv("CHAOS_DEBUG") && result.frames % 500 == 0) {
                 const TProfile& p = *trial_.profile;
                 std::fprintf(stderr, "f%lld busy %d bows %d state %s picked %p spec %p over %p clicks %zu mouse %d,%d\n", result.frames,
@@ -344,6 +374,24 @@ private:
             clickWidget(*screen);
     }
 
+    // The calm player's pointer takes no pair with a card of the hand; when
+    // such a pair is all the table offers, it is taken as the hand takes it.
+    void takeHandPairWhenOnlyOneIsLeft() {
+        TMainGame& game = *mainGame;
+        const TProfile& profile = *trial_.profile;
+        if (game.state != "GAME" || autoPlayerBusy(game, profile) || !autoPlayerClicks(game, profile).empty()) return;
+        for (const CardPairRef& pair : game.getPairesList()) {
+            CardRef hand = pair->card1, other = pair->card2;
+            if (!containsCard(profile.specCards, hand.get())) std::swap(hand, other);
+            if (!containsCard(profile.specCards, hand.get())) continue;
+            note("take the pair of hand card " + std::to_string(hand->cardId()));
+            game.picked = game.specClicked = nullptr;
+            game.clickSpecCardUse(hand);
+            game.clickCard(other);
+            return;
+        }
+    }
+
     std::mt19937 rng_;
     uint32_t seed_;
     ChaosOptions options_;
@@ -354,41 +402,74 @@ private:
     long long idleUntil_ = 0;
     long long releaseAt_ = 0;
     int shuffleFrames_ = 0;
+    TEkran* lastScreen_ = nullptr;
+    long long lastOtherScreen_ = 0;  // the last frame a screen over the table ran
+};
+
+}  // namespace
+
+namespace {
+
+// A chaos run: everything an earlier run left is cleared, a trial match is
+// made, and the driver watches every frame until the run ends.
+class ChaosRun {
+public:
+    ChaosRun(const std::string& levelPath, uint32_t seed, const ChaosOptions& options)
+        : trial(startRun(levelPath, seed, options)), driver(seed, options, trial, levelPath) {
+        platform::setFramesWithoutWindow(true);
+        setAutoHandOn(true);
+        platform::setFrameHook([this] { driver.frame(); });
+    }
+    ~ChaosRun() {
+        platform::setFrameHook(nullptr);
+        platform::flushKeys();
+        platform::flushMouse();
+        platform::inputMouseButton(1, false);
+        setAutoHandOn(handBefore);
+        platform::setFramesWithoutWindow(framesBefore);
+    }
+    ChaosRun(const ChaosRun&) = delete;
+    ChaosRun& operator=(const ChaosRun&) = delete;
+
+    const bool framesBefore = platform::framesWithoutWindow();
+    const bool handBefore = autoHand() != nullptr;
+    TrialMatch trial;
+    ChaosDriver driver;
+
+private:
+    static TrialMatch startRun(const std::string& levelPath, uint32_t seed, const ChaosOptions& options) {
+        platform::seedRandom(seed);
+        platform::setManualClock(1000);
+        if (frameTimer) frameTimer->Update();
+        // Nothing of an earlier run may reach into this one: a run is the
+        // same whether it comes first or after a thousand others.
+        captionList.clear();
+        particleList.clear();
+        emitterList.clear();
+        mainGame->bowsList.clear();
+        platform::flushKeys();
+        platform::flushMouse();
+        platform::inputMouseMove(-100.0f, -100.0f);
+        if (mouse) mouse->clear();
+
+        TrialMatchSettings settings;
+        settings.goalScore = options.goalScore;
+        settings.procent = options.opponentProcent;
+        settings.knockOut = options.knockOut;
+        settings.matchNumber = options.matchNumber;
+        TrialMatch trial = startTrialMatch(levelPath, settings);
+        TProfile& profile = *trial.profile;
+        profile.CReshuffle = profile.CUndo = profile.CRetry = profile.CRestore = options.assists;
+        for (int i = 0; i < options.wildCards; ++i) mainGame->giveNewRandomSpecCard();
+        return trial;
+    }
 };
 
 }  // namespace
 
 ChaosResult chaosPlayLevel(const std::string& levelPath, uint32_t seed, const ChaosOptions& options) {
-    platform::seedRandom(seed);
-    platform::setManualClock(1000);
-    if (frameTimer) frameTimer->Update();
-    // Nothing of an earlier run may reach into this one: a run is the same
-    // whether it comes first or after a thousand others.
-    captionList.clear();
-    particleList.clear();
-    emitterList.clear();
-    mainGame->bowsList.clear();
-    platform::flushKeys();
-    platform::flushMouse();
-    platform::inputMouseMove(-100.0f, -100.0f);
-    if (mouse) mouse->clear();
-
-    TrialMatchSettings settings;
-    settings.goalScore = options.goalScore;
-    settings.procent = options.opponentProcent;
-    settings.knockOut = options.knockOut;
-    settings.matchNumber = 4;  // the events of a later match are on offer
-    TrialMatch trial = startTrialMatch(levelPath, settings);
-    TProfile& profile = *trial.profile;
-    profile.CReshuffle = profile.CUndo = profile.CRetry = profile.CRestore = options.assists;
-    for (int i = 0; i < options.wildCards; ++i) mainGame->giveNewRandomSpecCard();
-
-    ChaosDriver driver(seed, options, trial, levelPath);
-    const bool framesBefore = platform::framesWithoutWindow();
-    const bool handBefore = autoHand() != nullptr;
-    platform::setFramesWithoutWindow(true);
-    setAutoHandOn(true);
-    platform::setFrameHook([&driver] { driver.frame(); });
+    ChaosRun run(levelPath, seed, options);
+    ChaosDriver& driver = run.driver;
     for (;;) {
         const std::string outcome = mainGame->mainLoop(0);
         if (outcome == "GET-NEXT-LEVEL") {
@@ -397,7 +478,7 @@ ChaosResult chaosPlayLevel(const std::string& levelPath, uint32_t seed, const Ch
         }
         if (outcome == "RESTART-LEVEL") {
             driver.note("the layout is dealt anew");
-            restartTrialLayout(trial, levelPath);
+            restartTrialLayout(run.trial, levelPath);
             continue;
         }
         if (outcome == "MAIN-MENU") {
@@ -406,13 +487,16 @@ ChaosResult chaosPlayLevel(const std::string& levelPath, uint32_t seed, const Ch
         }
         driver.fail("the game screen ended with \"" + outcome + "\"");
     }
-    platform::setFrameHook(nullptr);
-    platform::flushKeys();
-    platform::flushMouse();
-    platform::inputMouseButton(1, false);
-    setAutoHandOn(handBefore);
-    platform::setFramesWithoutWindow(framesBefore);
     return driver.result;
+}
+
+ChaosResult chaosShootOut(const std::string& levelPath, uint32_t seed, const ChaosOptions& options) {
+    ChaosRun run(levelPath, seed, options);
+    run.driver.note("the shoot-out of a drawn knock-out match");
+    const std::string outcome = remis ? remis->mainLoop() : "WIN";
+    if (outcome != "WIN" && outcome != "LOSE") run.driver.fail("the shoot-out ended with \"" + outcome + "\"");
+    run.driver.result.decided = true;
+    return run.driver.result;
 }
 
 std::string chaosReport(const std::string& levelPath, uint32_t seed, const ChaosResult& result) {

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct ChaosOptions {
     int opponentProcent = 40;    // chance (%) of an opponent-goal card in the deck
     int goalScore = 600;         // points per goal against the opponent
     bool knockOut = false;
+    int matchNumber = 4;         // the match of the tournament (which events are on offer)
     int assists = 2;             // each assist counter at the start
     int wildCards = 0;           // wild cards in the hand at the start
 };
@@ -37,11 +39,16 @@ struct ChaosResult {
     int putAways = 0;                 // saves made as a closing window makes them, each read back
     int leaves = 0;                   // times the layout was left for the menu and resumed
     bool decided = false;             // the layout came to its end
+    std::map<std::string, int> screens;  // screens opened over the table, by kind
 };
 
 // Plays the level file once with the seed. The game's content must be loaded
 // (without a window) and the working folder be the game's.
 ChaosResult chaosPlayLevel(const std::string& levelPath, uint32_t seed, const ChaosOptions& options = {});
+
+// The shoot-out of a drawn knock-out match under the same careless hand, the
+// trial match of the level file standing behind it.
+ChaosResult chaosShootOut(const std::string& levelPath, uint32_t seed, const ChaosOptions& options = {});
 
 // The report of a failed run: seed, layout, failure and trace.
 std::string chaosReport(const std::string& levelPath, uint32_t seed, const ChaosResult& result);

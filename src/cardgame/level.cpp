@@ -376,6 +376,7 @@ void TLevel::_preparePass() {
     mainGame->dPass = 0.0f;
     mainGame->seqCombo = 0;
     mainGame->sequenceCard = nullptr;
+    mainGame->lastSeqN = 0;
 }
 
 void TLevel::makeDeckAfterShuffle() {

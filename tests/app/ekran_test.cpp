@@ -128,3 +128,29 @@ TEST_F(EkranTest, SendPixMapRecordsTheLastScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EkranLoopTest, EveryVisitOfAScreenRunsItsFramesAndMarksItRunning) {
+    // A screen that ends itself after three frames and was left once before:
+    // its next visit still runs its frames (the layout's summary showed only
+    // the first time it was asked for).
+    TEkran screen;
+    int frames = 0;
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        int thisVisit = 0;
+        screen.runFrames(
+            [&] {
+                ++frames;
+                ++thisVisit;
+                EXPECT_EQ(TEkran::running(), &screen);
+            },
+            [&] { return thisVisit == 3; });
+        EXPECT_EQ(thisVisit, 3);
+        EXPECT_EQ(TEkran::running(), nullptr);
+    }
+    EXPECT_EQ(frames, 6);
+}
+
+}  // namespace

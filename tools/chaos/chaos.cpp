@@ -1,7 +1,7 @@
 // chaos: the chaos player over the shipped layouts and any level files named,
 // one seeded run after another. Each seed plays one layout, picked in turn,
 // with its own mix of opponent cards, wild cards in the hand and knock-out
-// rules.
+// rules; every tenth plays the shoot-out of a drawn knock-out match.
 //
 //     chaos [--game-dir DIR] [--seeds N] [--first S] [--frames F] [--verbose] [level.lvl ...]
 //
@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -93,36 +94,46 @@ int main(int argc, char** argv) {
     std::vector<std::string> layouts;
     for (const auto& mecz : levelManager->mecze)
         for (const auto& data : mecz->levels) layouts.push_back(data->url);
-    layouts.insert(layouts.end(), files.begin(), files.end());
-    if (layouts.empty()) {
+    if (layouts.empty() && files.empty()) {
         std::fputs("chaos: no layout to play\n", stderr);
         return 2;
     }
 
     long long allFrames = 0;
     int actions = 0, putAways = 0, leaves = 0, decided = 0;
+    std::map<std::string, int> screens;
     for (int s = first; s < first + seeds; ++s) {
         const uint32_t seed = static_cast<uint32_t>(s);
-        const std::string& layout = layouts[static_cast<size_t>(s) % layouts.size()];
+        // Layouts named on the command line (fixtures that put every kind of
+        // piece in play) take every other seed.
+        const bool named = !files.empty() && (layouts.empty() || s % 2 == 0);
+        const std::vector<std::string>& pool = named ? files : layouts;
+        const std::string& layout = pool[static_cast<size_t>(named ? s / 2 : s) % pool.size()];
         ChaosOptions options;
         options.chaosFrames = frames;
         options.knockOut = s % 5 == 0;
+        options.matchNumber = 1 + s % 7;
         options.wildCards = s % 4;
         options.opponentProcent = 30 * (s % 4);
         options.goalScore = 400 + 200 * (s % 3);
-        const ChaosResult r = chaosPlayLevel(layout, seed, options);
+        // Every tenth seed plays the shoot-out of a drawn knock-out match.
+        const ChaosResult r = s % 10 == 9 ? chaosShootOut(layout, seed, options) : chaosPlayLevel(layout, seed, options);
         allFrames += r.frames;
         actions += r.actions;
         putAways += r.putAways;
         leaves += r.leaves;
         decided += r.decided ? 1 : 0;
+        for (const auto& [kind, times] : r.screens) screens[kind] += times;
         if (verbose)
             std::printf("seed %d  %-32s frames %6lld  actions %4d  put away %2d  left %2d\n", s, layout.c_str(), r.frames,
                         r.actions, r.putAways, r.leaves);
     }
+    std::printf("screens opened over the table:");
+    for (const auto& [kind, times] : screens) std::printf(" %s %d,", kind.c_str(), times);
+    std::printf("\n");
     std::printf("chaos: %d seeds over %zu layouts, %lld frames, %d actions, %d saves read back, %d leaves, "
                 "%d layouts played to their end; every check held\n",
-                seeds, layouts.size(), allFrames, actions, putAways, leaves, decided);
+                seeds, layouts.size() + files.size(), allFrames, actions, putAways, leaves, decided);
     removeChaosHome();
     return 0;
 }
