@@ -12,6 +12,7 @@
 #include "app/texts.h"
 #include "cardgame/level.h"
 #include "cardgame/main_game.h"
+#include "tutorial/tutorial_obj.h"
 #include "effects/captions.h"
 #include "gui/bitmap_font.h"
 #include "gui/gui.h"
@@ -136,6 +137,8 @@ void TMainGame::draw() {
     drawParticles();
     _drawPair();
     _drawPairesInfo();
+    // The tips over the table; a screen over the game draws them itself.
+    if (TEkran::running() == this) drawTutorial(this);
     _drawFade();
     _drawMouse();
     _drawDEBUG();

@@ -25,6 +25,7 @@
 #include "sound/global_snd.h"
 #include "tournament/match_start_info.h"
 #include "tournament/mecz.h"
+#include "tutorial/tutorial_obj.h"
 
 namespace {
 
@@ -197,6 +198,7 @@ void TMainGame::update() {
     _updateHint();
     _updateGUI();
     _updatePaires();
+    updateTutorial(this);
 }
 
 void TMainGame::_updateMask() { easeToward(maskA, dMaskA, 0.01f * frameDelta); }

@@ -3,6 +3,8 @@
 // animation, and the loop that runs one opening.
 #include "events/event_panel.h"
 
+#include "tutorial/tutorial_obj.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -323,6 +325,10 @@ void TLotteryPanel::runPanel() {
 }
 
 // --- drawing ---------------------------------------------------------------------------------
+
+void TLotteryPanel::_updateTutorial() { updateTutorial(this); }
+
+void TLotteryPanel::_drawTutorial() { drawTutorial(this); }
 
 void TLotteryPanel::draw() {
     _drawBack();

@@ -111,8 +111,8 @@ protected:
     virtual void developerKeys() {}
     // The tutorial tips shown over the panel: updated after the panel's own
     // work, drawn last.
-    virtual void _updateTutorial() {}
-    virtual void _drawTutorial() {}
+    virtual void _updateTutorial();
+    virtual void _drawTutorial();
     // The once-only report of a deck that has no card to show.
     void reportEmptyDeck();
     bool emptyDeckReported = false;

@@ -109,6 +109,7 @@ void TProfile::_saveProfileWorldCup(TRCMFile& f) {
 }
 
 void TProfile::_saveProfileTutorial(TRCMFile& f) {
+    f.setFloat("Profile::tips", tutorialOn ? 1.0f : 0.0f);
     f.setFloat("Profile::tutorial::i", static_cast<float>(lekcjeTutoriala.size()));
     for (size_t n = 0; n < lekcjeTutoriala.size(); ++n)
         f.setString("profile::tutorial::tip" + std::to_string(n + 1), lekcjeTutoriala[n]);
@@ -277,6 +278,8 @@ bool readTournament(TProfile& p, const TRCMFile& f) {
 
 void readTutorial(TProfile& p, const TRCMFile& f) {
     p.lekcjeTutoriala.clear();
+    // A file from before the switch has the tips on.
+    p.tutorialOn = f.getString("Profile::tips").empty() || floatToInt(f.getFloat("Profile::tips")) != 0 ? 1 : 0;
     // Another profile's record may have been applied before: every tip is
     // pending again before this one's are taken out.
     if (tutorialObj) tutorialObj->resetTips();

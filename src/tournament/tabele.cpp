@@ -1,5 +1,7 @@
 #include "tournament/tabele.h"
 
+#include "tutorial/tutorial_obj.h"
+
 #include <algorithm>
 
 #include "app/common_tick.h"
@@ -153,6 +155,8 @@ std::string TTabele::exitTarget() const {
 }
 
 void TTabele::goExit() {
+    // A tip about the tables closes with them.
+    if (tutorialObj) tutorialObj->hideAll();
     fade = 1.0f;
     dFade = 1.0f;
     wynik = exitTarget();
@@ -170,6 +174,7 @@ void TTabele::update() {
     _updateGui();
     _updatePhase();
     updateParticles(nullptr);
+    updateTutorial(this);
 }
 
 void TTabele::_updatePhase() {
@@ -279,6 +284,7 @@ void TTabele::draw() {
     _drawPhase();
     _drawGui();
     drawParticles(nullptr);
+    drawTutorial(this);
     _drawFade();
     _drawMouse();
 }

@@ -330,3 +330,25 @@ TEST_F(ProfileFileTest, ANewTournamentKeepsTheTeamListWholeAndTheWildCards) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProfileFileTest, TheTipsSwitchIsKeptAndAFileWithoutItHasTheTipsOn) {
+    profile->tutorialOn = 0;
+    ASSERT_TRUE(profile->save());
+    ProfileRef back = loadProfile(*profile);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->tutorialOn, 0);
+
+    // A file from before the switch: no value under the key.
+    std::string text = ScratchFolder::read(folder() + "profile.dat");
+    const size_t at = text.find("tips = ");
+    ASSERT_NE(at, std::string::npos);
+    text.erase(at, text.find('\n', at) - at);
+    std::ofstream(folder() + "profile.dat", std::ios::binary) << text;
+    back = loadProfile(*profile);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->tutorialOn, 1);
+}
+
+}  // namespace
