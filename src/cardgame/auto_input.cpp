@@ -1,11 +1,14 @@
 #include "cardgame/auto_input.h"
 
+#include "app/singletons.h"
+
 #include "cardgame/auto_player.h"
 #include "cardgame/level.h"
 #include "cardgame/main_game.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "profiles/profile.h"
+#include "tutorial/tutorial_obj.h"
 
 namespace {
 
@@ -42,6 +45,13 @@ bool TAutoInput::advance() {
 
 void TAutoInput::step(TMainGame& game) {
     if (advance()) return;
+    // A tip is read and closed as a person does: a click once it is fully
+    // shown (on the panel, where a click closes it and picks nothing else
+    // the player would miss).
+    if (const TipRef tip = tutorialObj ? tutorialObj->actTip : nullptr) {
+        if (tip->a >= 1.0f && !tip->erase) pending.push_back(tip->dim);
+        if (!tip->erase) return;
+    }
     const TProfile* profile = currentProfile();
     if (!profile || game.state != "GAME" || !game.bowsList.empty() || autoPlayerBusy(game, *profile)) return;
     for (const TDim& at : autoPlayerClicks(game, *profile)) pending.push_back(at);

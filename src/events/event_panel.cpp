@@ -322,6 +322,9 @@ void TLotteryPanel::runPanel() {
     if (TAutoHand* hand = autoHand()) hand->reset();
     platform::flushKeys();
     platform::flushKeys();
+    // A tip about this panel closes with it rather than showing on over the
+    // table it leaves.
+    if (tutorialObj && tutorialObj->actTip && tutorialObj->actTip->screen == id) tutorialObj->hideAll();
 }
 
 // --- drawing ---------------------------------------------------------------------------------

@@ -30,6 +30,8 @@ class TTabele : public TEkran {
 public:
     static constexpr int kGroups = 8;
 
+    TTabele() { id = "TABELE"; }
+
     platform::ImageRef gfx;  // background
     platform::ImageRef tab_picked, tab_normal, tab_back, tab_wc;
     platform::FontRef font;         // tab labels, knock-out names (24)

@@ -11,6 +11,7 @@
 #include "datafile/rcm_file.h"
 #include "platform/files.h"
 #include "platform/input.h"
+#include "platform/system.h"
 #include "profiles/profile.h"
 
 platform::FontRef tipTitleFont;
@@ -124,6 +125,7 @@ void TTutorialObj::startTutorial(const TipRef& tip) {
     const TipRef keep = tip;
     pendingTips.erase(std::remove(pendingTips.begin(), pendingTips.end(), keep), pendingTips.end());
     if (TProfile* profile = currentProfile()) profile->lekcjeTutoriala.push_back(keep->id);
+    platform::printLine("TIP : " + keep->id);
     actTip = keep;
     keep->reset();
 }

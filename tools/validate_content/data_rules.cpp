@@ -630,7 +630,8 @@ void checkTutorial(Rule& r) {
         }
         if (!screens.count(upperCase(r.text(p + "screen"))))
             r.bad(p + "screen is \"" + r.text(p + "screen") + "\"; tips run on MAIN-GAME, EVENT-PANEL, OPPONENT-GOAL, TABELE");
-        r.need(r.text(p + "img"), expect(image()), p + "img");
+        // The picture is kept, never drawn: a tip may go without one.
+        if (r.has(p + "img")) r.need(r.text(p + "img"), expect(image()), p + "img");
         const std::string font = upperCase(r.text(p + "font"));
         if (font != "SMALL" && font != "MEDIUM" && font != "BIG") r.warn(p + "font is \"" + r.text(p + "font") + "\"");
         const std::string back = upperCase(r.text(p + "back"));
