@@ -4,13 +4,14 @@
 of its own, so the panels and the .gui's TEXT labels are the whole look):
 
   options/panel.png       the options panel, drawn at (184, 168): navy glass
-                          from x 184 to 840 and y 172 to 676 with the title
+                          from x 184 to 840 and y 172 to 704 with the title
                           band (title written at y 193), a gold rule at
                           y 246, a groove behind each of the three sliders
                           (tracks at x 380, y 290 / 360 / 430), a rule at
-                          y 482 over the two switches (rows centred at y 522
-                          and 574) and a rule at y 608 over the OK pill
-                          (y 642).
+                          y 470 over the three switches (rows centred at
+                          y 506, 552 and 598: full screen, music in
+                          matches, tutorial tips) and a rule at y 634 over
+                          the OK pill (y 668).
   options/pasek.png       the slider track, 264 x 14 (the code puts its
                           top-left at (380, 290 / 360 / 430) and the knob's
                           centre at x 385 + 254 x volume): a dark groove with
@@ -54,15 +55,15 @@ S = ca.SS
 # --- The options panel -----------------------------------------------------------------------------
 
 OPTIONS_AT = (184, 168)
-OPTIONS_SIZE = (656, 520)
-OPTIONS_GLASS = (184, 172, 840, 676)
+OPTIONS_SIZE = (656, 548)
+OPTIONS_GLASS = (184, 172, 840, 704)
 TITLE_BAND = (204, 186, 820, 236)
 TITLE_RULE_Y = 246
 TRACK_AT = (380, (290, 360, 430))
 TRACK_SIZE = (264, 14)
-SWITCH_RULE_Y = 482
-SWITCH_ROWS = (522, 574)
-OK_RULE_Y = 608
+SWITCH_RULE_Y = 470
+SWITCH_ROWS = (506, 552, 598)
+OK_RULE_Y = 634
 
 
 def at(box, origin=OPTIONS_AT):

@@ -48,7 +48,10 @@ void TAutoInput::step(TMainGame& game) {
     // A tip is read and closed as a person does: a click once it is fully
     // shown (on the panel, where a click closes it and picks nothing else
     // the player would miss).
-    if (const TipRef tip = tutorialObj ? tutorialObj->actTip : nullptr) {
+    // (Tips switched off leave the tip showing frozen and out of sight.)
+    const TProfile* player = currentProfile();
+    const bool tipsOn = player && player->tutorialOn;
+    if (const TipRef tip = tipsOn && tutorialObj ? tutorialObj->actTip : nullptr) {
         if (tip->a >= 1.0f && !tip->erase) pending.push_back(tip->dim);
         if (!tip->erase) return;
     }

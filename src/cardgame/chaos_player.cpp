@@ -31,6 +31,7 @@
 #include "platform/system.h"
 #include "profiles/profile.h"
 #include "tournament/mecz.h"
+#include "tutorial/tutorial_obj.h"
 
 namespace {
 
@@ -183,6 +184,11 @@ private:
                 std::to_string(game.getPairesList().size()) + ", flying back " + std::to_string(game.backCards.size()) +
                 ", to the deck " + std::to_string(game.additionalCards.size()) + ", decided " +
                 std::to_string(game.level->decided);
+        if (tutorialObj && tutorialObj->actTip) {
+            const TTutorialTip& tip = *tutorialObj->actTip;
+            text += "; tip " + tip.id + " showing at " + std::to_string(tip.a) + (tip.erase ? " (closing)" : "") + " until " + std::to_string(tip.time) + " now " + std::to_string(platform::millisecs()) +
+                    ", action \"" + (tip.actAction.empty() ? std::string() : tip.actAction[0]) + "\"";
+        }
         if (game._shuffle)
             for (const CardRef& c : game.level->cards)
                 if (!c->helpDeck && c->state != "SHUFFLE2") {

@@ -73,6 +73,10 @@ public:
     // written when it closes. Returns 0.
     virtual int mainLoop(TEkran* background);
     virtual void switchMute();
+    // The current profile's tutorial tips on or off; turned on again, every
+    // tip is shown again from the first.
+    virtual void switchTips();
+    bool tipsSwitched = false;  // the tips were switched during this visit
     virtual void checkSoundStuff();
     // Full screen to window or back. When no mode of the new setting opens,
     // the window stays as it was and so does the setting.

@@ -14,7 +14,10 @@
 #include "platform/input.h"
 #include "platform/render.h"
 #include "profiles/options.h"
+#include "profiles/profile.h"
+#include "profiles/profile_manager.h"
 #include "sound/global_snd.h"
+#include "tutorial/tutorial_obj.h"
 
 namespace {
 
@@ -48,8 +51,11 @@ int TOptions::mainLoop(TEkran* background) {
     alpha = 0.0f;
     _exit = 0;
     last = 0;  // a drag never carries over from the last visit
+    tipsSwitched = false;
     runFrames([this] { _controlGUI(); }, [this] { return alphaOutComplete(); });
     saveOptions();
+    // The tips switch is kept in the profile.
+    if (tipsSwitched && profileManager) profileManager->save();
     return 0;
 }
 
@@ -65,6 +71,9 @@ void TOptions::_controlGUI() {
     const bool onMute = Gui->clickedItem("onMute");
     const bool offMute = Gui->clickedItem("offMute");
     if (onMute || offMute) switchMute();
+    const bool onTips = Gui->clickedItem("onTips");
+    const bool offTips = Gui->clickedItem("offTips");
+    if (onTips || offTips) switchTips();
     const struct {
         const char* id;
         float* volume;
@@ -83,6 +92,19 @@ void TOptions::_controlGUI() {
     }
 }
 
+void TOptions::switchTips() {
+    TProfile* profile = currentProfile();
+    if (!profile) return;
+    profile->tutorialOn = profile->tutorialOn ? 0 : 1;
+    if (profile->tutorialOn) {
+        // Tips turned on again are shown again from the first: the record
+        // of seen tips is emptied.
+        profile->lekcjeTutoriala.clear();
+        if (tutorialObj) tutorialObj->resetTips();
+    }
+    tipsSwitched = true;
+}
+
 void TOptions::update() {
     standardUpdate();
     _updateGUIOperations();
@@ -96,6 +118,12 @@ void TOptions::_updateGUIOperations() {
         Gui->setItemState("off", fullScreen == 1 ? 0 : 1, fullScreen == 1 ? 0 : 1);
         Gui->setItemState("onMute", mute == 1 ? 1 : 0, mute == 1 ? 1 : 0);
         Gui->setItemState("offMute", mute == 1 ? 0 : 1, mute == 1 ? 0 : 1);
+        // The tips belong to the current profile; without one there is no
+        // switch to show.
+        const TProfile* profile = currentProfile();
+        const int tips = profile ? profile->tutorialOn : -1;
+        Gui->setItemState("onTips", tips == 1, tips == 1);
+        Gui->setItemState("offTips", tips == 0, tips == 0);
     }
 
     TMouse* m = mouse;  // the mouse the common tick reads

@@ -4,6 +4,10 @@
 // from full screen that the display refuses keeps the old setting.
 #include <gtest/gtest.h>
 
+#include "profiles/profile_manager.h"
+
+#include "profiles/profile.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,6 +50,7 @@ protected:
     void SetUp() override {
         ScreenLoopTest::SetUp();
         ASSERT_TRUE(setupUserFolders());
+        Paths::getPaths();
         savedSnd = globalSnd;
         globalSnd = &snd;
         FakeDisplay::tried.clear();
@@ -53,7 +58,7 @@ protected:
         dialog.desktopHeightOf = FakeDisplay::height;
         dialog.openMode = FakeDisplay::open;
         dialog.Gui = screentest::textButtons(
-            scratch, {"ok", "on", "off", "onMute", "offMute", "plus1", "minus1", "plus2", "minus2"});
+            scratch, {"ok", "on", "off", "onMute", "offMute", "onTips", "offTips", "plus1", "minus1", "plus2", "minus2"});
         dialog.pasek = platform::Image::fromRGBA(kTrackWidth, kTrackHeight,
                                                  std::vector<uint8_t>(kTrackWidth * kTrackHeight * 4, 255),
                                                  platform::IMAGE_NONE);
@@ -143,6 +148,47 @@ TEST_F(OptionsDialogTest, ChangesReachTheSettingsFileWhenTheDialogClosesByOkOrEs
         EXPECT_EQ(dialog.Gui->getItem("on")->_v, c.fullScreenAfter);
         EXPECT_EQ(dialog.Gui->getItem("off")->_v, 1 - c.fullScreenAfter);
     }
+}
+
+TEST_F(OptionsDialogTest, TheTipsSwitchBelongsToTheProfileAndTurnedOnShowsEveryTipAgain) {
+    auto profile = std::make_shared<TProfile>();
+    profile->tutorialOn = 1;
+    profile->lekcjeTutoriala = {"MAKE-A-PAIR", "THE-DECK"};
+    profileManager->profile = profile;
+    std::vector<int> shown;
+    dialog.onFrame = [&](int n) {
+        TGui& gui = *dialog.Gui;
+        if (n == 1) {
+            shown = {gui.getItem("onTips")->_v, gui.getItem("offTips")->_v};
+            screentest::clickWidget(gui, "onTips");  // the widget showing "on"
+        }
+        if (n == 3) {
+            EXPECT_EQ(profile->tutorialOn, 0);
+            EXPECT_EQ(profile->lekcjeTutoriala.size(), 2u);  // switched off, the record stays
+            EXPECT_EQ(gui.getItem("offTips")->_v, 1);
+            screentest::clickWidget(gui, "offTips");
+        }
+        if (n == 5) screentest::clickWidget(gui, "ok");
+        if (n == 100) screentest::tap(platform::KEY_ESCAPE);
+    };
+    testing::internal::CaptureStdout();
+    dialog.mainLoop(nullptr);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(shown, (std::vector<int>{1, 0}));
+    EXPECT_EQ(profile->tutorialOn, 1);
+    EXPECT_TRUE(profile->lekcjeTutoriala.empty());
+    profileManager->profile = nullptr;
+
+    // Without a profile there is no switch to show.
+    dialog.frames = 0;
+    dialog.onFrame = [&](int n) {
+        if (n == 1) shown = {dialog.Gui->getItem("onTips")->_v, dialog.Gui->getItem("offTips")->_v};
+        if (n == 2) screentest::tap(platform::KEY_ESCAPE);
+    };
+    testing::internal::CaptureStdout();
+    dialog.mainLoop(nullptr);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(shown, (std::vector<int>{0, 0}));
 }
 
 TEST_F(OptionsDialogTest, PlusAndMinusStepTheMusicAndEffectsAndStopAtTheEnds) {
