@@ -126,14 +126,18 @@ std::string compareLayouts(const TLevel& live, const TLevel& read) {
 
 }  // namespace
 
+const platform::FileJob* savedLayoutJob(const std::vector<platform::FileJob>& jobs) {
+    for (const platform::FileJob& job : jobs)
+        if (!job.remove && job.path.size() > 4 && job.path.compare(job.path.size() - 4, 4, ".lvl") == 0) return &job;
+    return nullptr;
+}
+
 std::string checkSaveReadsBack(TMainGame& game, TProfile& profile) {
     if (!game.level || !profile.questLevel) return "";
     if (profile.questLevel != game.level) return "the profile keeps another layout than the one played";
     const std::vector<platform::FileJob> jobs = profile.saveJobs();
-    const platform::FileJob* layout = nullptr;
-    for (const platform::FileJob& job : jobs)
-        if (!job.remove && job.path.size() > 4 && job.path.compare(job.path.size() - 4, 4, ".lvl") == 0) layout = &job;
-    if (!layout || jobs.empty()) return "the save holds no layout";
+    const platform::FileJob* layout = savedLayoutJob(jobs);
+    if (!layout) return "the save holds no layout";
     const LevelRef read = loadLevelText(layout->bytes, "the saved layout");
     if (std::string fault = compareLayouts(*game.level, *read); !fault.empty()) return fault;
 

@@ -6,6 +6,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "platform/files.h"
 
 class TMainGame;
 class TProfile;
@@ -23,6 +26,9 @@ struct PendingCredit {
     int bonuses[5] = {0, 0, 0, 0, 0};  // by bonus code
 };
 PendingCredit pendingCredit(const TMainGame& game);
+
+// The layout file's job among the jobs of a save, or null.
+const platform::FileJob* savedLayoutJob(const std::vector<platform::FileJob>& jobs);
 
 // The profile's save as it would be written now, read back and compared with
 // the table, the hand and the counters.

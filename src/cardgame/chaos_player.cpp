@@ -125,10 +125,8 @@ public:
         note("resume from the save");
         TProfile& profile = *trial_.profile;
         const std::vector<platform::FileJob> jobs = profile.saveJobs();
-        LevelRef level;
-        for (const platform::FileJob& job : jobs)
-            if (!job.remove && job.path.size() > 4 && job.path.compare(job.path.size() - 4, 4, ".lvl") == 0)
-                level = loadLevelText(job.bytes, "the saved layout");
+        const platform::FileJob* layoutJob = savedLayoutJob(jobs);
+        const LevelRef level = layoutJob ? loadLevelText(layoutJob->bytes, "the saved layout") : nullptr;
         TRCMFile f;
         if (!level || f.loadFromBytes(jobs.back().bytes) != 1) fail("the save does not read back");
         const ProfileRef back = readProfile(f, "");

@@ -145,6 +145,16 @@ class Game:
         shutil.rmtree(self.home, ignore_errors=True)
 
 
+def wait_for(predicate, timeout, what):
+    """Waits until predicate() holds; fails naming what did not come."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if predicate():
+            return
+        time.sleep(0.1)
+    raise AssertionError("no " + what)
+
+
 def home_with_profile(name="Bob"):
     """A fresh HOME holding one profile, current, without a tournament (so the
     title card does not ask for a first name)."""

@@ -10,7 +10,6 @@ the killed program had saved. Screenshots of every screen are kept in
 
 import os
 import signal
-import time
 
 import harness
 
@@ -63,15 +62,6 @@ def read(path):
         return f.read()
 
 
-def wait_for(predicate, timeout, what):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if predicate():
-            return
-        time.sleep(0.1)
-    raise AssertionError("no " + what)
-
-
 def kill_and_resume(args, display):
     shots = harness.shots_folder(args, "tournament_flow")
     for old in os.listdir(shots):
@@ -82,11 +72,11 @@ def kill_and_resume(args, display):
     try:
         game.wait_line("WHERE : TABELE", 120)
         game.wait_line("WHERE : MAIN-GAME", 60)
-        wait_for(lambda: os.path.exists(layout), 30, "layout saved on entering the game")
+        harness.wait_for(lambda: os.path.exists(layout), 30, "layout saved on entering the game")
         at_start = read(layout)
         # The first move saves the layout again once everything it sent has
         # landed; the program is killed right then, in the middle of play.
-        wait_for(lambda: read(layout) != at_start, 60, "layout saved after a move")
+        harness.wait_for(lambda: read(layout) != at_start, 60, "layout saved after a move")
         os.kill(game.proc.pid, signal.SIGKILL)
         game.proc.wait(10)
         saved = read(layout)

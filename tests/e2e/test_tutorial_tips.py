@@ -50,15 +50,6 @@ def tip_lines(lines):
     return [line for line in lines if line.startswith("TIP : ")]
 
 
-def wait_for(predicate, timeout, what):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if predicate():
-            return
-        time.sleep(0.1)
-    raise AssertionError("no " + what)
-
-
 def first_tip_shows_and_a_click_closes_it(args, display):
     shots = harness.shots_folder(args, "tutorial_tips")
     for name in ("before-tip", "tip-shown", "tip-closed"):
@@ -73,7 +64,7 @@ def first_tip_shows_and_a_click_closes_it(args, display):
         "FIELDSTACK_SCREENSHOT_DIR": shots})
     try:
         game.wait_line("TIP : MAKE-A-PAIR", 60)
-        wait_for(lambda: os.path.exists(os.path.join(shots, "tip-closed.png")), 60, "screenshot after the click")
+        harness.wait_for(lambda: os.path.exists(os.path.join(shots, "tip-closed.png")), 60, "screenshot after the click")
         time.sleep(0.5)  # the file is written whole
     finally:
         game.cleanup()
@@ -106,7 +97,7 @@ def tips_come_once_per_profile(args, display):
         game.wait_line("TIP : MAKE-A-PAIR", 120)
         game.wait_line("TIP : THE-DECK", 240)
         # Killed once a move after the tips has been saved.
-        wait_for(lambda: b"the-deck" in open(profile, "rb").read().lower().replace(b"\x00", b""), 60,
+        harness.wait_for(lambda: b"the-deck" in open(profile, "rb").read().lower().replace(b"\x00", b""), 60,
                  "save of the seen tips")
         os.kill(game.proc.pid, signal.SIGKILL)
         game.proc.wait(10)
