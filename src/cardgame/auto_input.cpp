@@ -48,12 +48,9 @@ void TAutoInput::step(TMainGame& game) {
     // A tip is read and closed as a person does: a click once it is fully
     // shown (on the panel, where a click closes it and picks nothing else
     // the player would miss).
-    // (Tips switched off leave the tip showing frozen and out of sight.)
-    const TProfile* player = currentProfile();
-    const bool tipsOn = player && player->tutorialOn;
-    if (const TipRef tip = tipsOn && tutorialObj ? tutorialObj->actTip : nullptr) {
-        if (tip->a >= 1.0f && !tip->erase) pending.push_back(tip->dim);
-        if (!tip->erase) return;
+    if (const TipRef tip = tipOnScreen()) {
+        if (tip->a >= 1.0f) pending.push_back(tip->dim);
+        return;
     }
     const TProfile* profile = currentProfile();
     if (!profile || game.state != "GAME" || !game.bowsList.empty() || autoPlayerBusy(game, *profile)) return;

@@ -296,6 +296,11 @@ void TLotteryPanel::goExit() {
 void TLotteryPanel::autoPlay(TAutoHand& hand) {
     hand.step();
     if (hand.busy() || !Gui) return;
+    // A tip over the panel is read first and closed with a click on it.
+    if (const TipRef tip = tipOnScreen()) {
+        if (tip->a >= 1.0f) hand.click((tip->dim.x1 + tip->dim.x2) / 2.0f, (tip->dim.y1 + tip->dim.y2) / 2.0f, randomInt(60, 120));
+        return;
+    }
     auto clickOn = [&hand, this](const std::string& id, int delay) {
         const TGuiObject* o = Gui->getItem(id);
         if (o) hand.click((o->dim.x1 + o->dim.x2) / 2.0f, (o->dim.y1 + o->dim.y2) / 2.0f, delay);

@@ -168,3 +168,8 @@ void drawTutorial(TEkran* screen) {
     tutorialObj->ekr = screen;
     tutorialObj->draw();
 }
+
+TipRef tipOnScreen() {
+    if (!tipsOn() || !tutorialObj->actTip || tutorialObj->actTip->erase) return nullptr;
+    return tutorialObj->actTip;
+}

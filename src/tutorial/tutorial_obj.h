@@ -67,3 +67,7 @@ extern std::string tipClickText;
 // current profile has its tips on, the tips run on that screen.
 void updateTutorial(TEkran* screen);
 void drawTutorial(TEkran* screen);
+// The tip the player has in front of them (tips on, showing, not closing),
+// or null. The automatic players read it and close it with a click on it
+// once it is fully shown (its `a` at 1), as a person does.
+TipRef tipOnScreen();

@@ -8,6 +8,8 @@
 
 #include "app/globals.h"
 #include "cardgame/cardgame_test_support.h"
+#include "events/enemy_goal.h"
+#include "events/event_panel.h"
 #include "gui/mouse.h"
 #include "support/scratch_folder.h"
 #include "tutorial/tutorial_obj.h"
@@ -194,3 +196,23 @@ TEST_F(TutorialTest, TipsSwitchedOffStartNothingAndFreezeTheTipShowing) {
 }
 
 }  // namespace
+
+TEST_F(TutorialTest, TheShippedPanelTipsStartOnThePanelsAsTheyRest) {
+    // The event panel and the attack darken the table to 0.7 behind them; a
+    // tip waiting for another fade would never show there.
+    cardtest::inGameFolder([] { tutorialObj->readTips("data/tutorial.dat"); });
+    struct Case {
+        TLotteryPanel* panel;
+        const char* tip;
+    } cases[] = {{eventPanel, "AN-EVENT-CARD"}, {enemyGoal, "THE-OPPONENT-ATTACKS"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.panel);
+        c.panel->_prepareStart();
+        c.panel->fade = c.panel->dFade;
+        c.panel->state = "RANDOM";
+        platform::advanceManualClock(17);
+        updateTutorial(c.panel);
+        EXPECT_EQ(active(), c.tip);
+        tutorialObj->actTip = nullptr;
+    }
+}
