@@ -132,6 +132,11 @@ void readLevel(TLevel& level, const TRCMFile& f, const std::string& name) {
         if (back >= 0 && back <= 2) level.reversN = back;
     }
     level.decided = r.integer("level::settings::decided") == 1 ? 1 : 0;
+    // The deck's spots, as the editor sets them (2 to 4; every shipped
+    // layout has 2, and so does a file without the key or with another
+    // number).
+    const int spots = r.integer("level::settings::deckC");
+    level.spots = spots >= 2 && spots <= 4 ? spots : 2;
     level.countSpots();
     level.id = r.integer("level::id");
 
@@ -242,7 +247,7 @@ void TLevel::writeTo(TRCMFile& f, bool inPlay) const {
     num("Level::id", static_cast<float>(id));
     num("level::settings::deckX", static_cast<float>(deckX));
     num("level::settings::deckY", static_cast<float>(deckY));
-    num("level::settings::deckC", 2.0f);
+    num("level::settings::deckC", static_cast<float>(spots));
     num("level::settings::backGround", static_cast<float>(backGround ? backGround->id : backGroundId));
     // Under the key the reader takes it from, so a layout kept in a profile
     // resumes with its deck holder.

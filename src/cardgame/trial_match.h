@@ -11,6 +11,7 @@
 
 class TLevel;
 class TMecz;
+class TTeam;
 
 struct TrialMatchSettings {
     int goalScore = 1000;      // points per goal against the opponent
@@ -45,3 +46,15 @@ struct TrialMatch {
 TrialMatch startTrialMatch(const std::string& levelPath, const TrialMatchSettings& settings);
 // The same layout built afresh from its file for the same match (a retry).
 void restartTrialLayout(TrialMatch& trial, const std::string& levelPath);
+
+// A side for a trial when the game's own is missing.
+std::shared_ptr<TTeam> standInSide(int id, const std::string& name);
+
+// A trial of a layout built in memory (the level editor's test): the sides
+// given (stand-ins where null), and a trial profile that carries the assists,
+// the wild-card hand and the hand's fan of `like` (when given) on copies, so
+// the player's own profile is neither changed nor written. The layout's
+// random extras are drawn and it is handed to the game screen. Tips stay off.
+// The caller makes the player's profile current again afterwards.
+TrialMatch startTrialOf(const std::shared_ptr<TLevel>& level, const TProfile* like, std::shared_ptr<TTeam> home,
+                        std::shared_ptr<TTeam> away);

@@ -72,8 +72,6 @@ void TMainMenu::setup() {
     mask = loadImageCentred(contentpath::kTableMask);
     lights.setup();
     Gui = loadGui(contentpath::kMainMenuGui);
-    // The editor is not part of the game yet: its button stays away.
-    if (Gui) Gui->setItemState("EDITOR", 0, 0);
     d3 = newDim(512.0f, -200.0f, 512.0f, 60.0f);
     d3.x1 = d3.w;
     d3.y1 = d3.y;

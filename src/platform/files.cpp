@@ -166,6 +166,11 @@ bool createFolder(const std::string& path) {
     return !path.empty() && ::mkdir(path.c_str(), 0755) == 0;
 }
 
+bool folderWritable(const std::string& path) {
+    // The effective ids decide, as they do for the writes that follow.
+    return pathKind(path) == PathKind::FOLDER && ::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 std::string setAside(const std::string& path, const std::string& tag) {
     std::string at = path;
     while (at.size() > 1 && at.back() == '/') at.pop_back();
@@ -212,6 +217,17 @@ std::string currentFolder() {
 
 bool changeFolder(const std::string& path) {
     return !path.empty() && ::chdir(path.c_str()) == 0;
+}
+
+std::string executablePath() {
+    std::vector<char> buf(4096);
+    while (true) {
+        const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
+        if (n < 0) return std::string();
+        if (static_cast<size_t>(n) < buf.size()) return std::string(buf.data(), static_cast<size_t>(n));
+        if (buf.size() > (1u << 20)) return std::string();
+        buf.resize(buf.size() * 2);
+    }
 }
 
 std::string absolutePath(const std::string& path) {

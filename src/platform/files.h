@@ -27,6 +27,10 @@ enum class PathKind { NONE = 0, FILE = 1, FOLDER = 2 };
 PathKind pathKind(const std::string& path);
 // Creates one folder (parents are not created). False on failure.
 bool createFolder(const std::string& path);
+// Whether this process may make files in the folder at path: false when
+// nothing or a file is there, or the folder is read-only to it (permissions
+// or a read-only disk).
+bool folderWritable(const std::string& path);
 // Removes one file (never a folder). True when no file is left at path.
 bool removeFile(const std::string& path);
 // Moves a file or folder out of the way without losing it: renamed to
@@ -41,6 +45,9 @@ std::vector<std::string> folderEntries(const std::string& folder);
 long long modifiedTime(const std::string& path);
 std::string currentFolder();
 bool changeFolder(const std::string& path);
+// The absolute path of the running program's file, links resolved (what the
+// kernel started), or "" when it cannot be told.
+std::string executablePath();
 // Absolute form of a path (relative paths are taken from the working folder);
 // "." and ".." pieces are folded; nothing needs to exist.
 std::string absolutePath(const std::string& path);

@@ -97,16 +97,17 @@ TEST(ContentPaths, ReadersThatExistAreBuiltAndTheLinesTheyReadAreCovered) {
                           Read{contentpath::kMainGameGui, 0}, Read{contentpath::kScoreBitmapFont, 0},
                           Read{contentpath::kSoundCatalogue, 0}, Read{contentpath::kParticlesData, 0},
                           Read{contentpath::kDrawDeciderTexts, 9}, Read{contentpath::kFindBallTexts, 4},
-                          Read{contentpath::kPenaltyTexts, 3}, Read{contentpath::kEventPanelGui, 0}}) {
+                          Read{contentpath::kPenaltyTexts, 3}, Read{contentpath::kEventPanelGui, 0},
+                          Read{contentpath::kEditorGui, 0}, Read{contentpath::kEditorTexts, 14}}) {
         const ContentEntry* e = findContentEntry(r.path);
         ASSERT_TRUE(e) << r.path;
         EXPECT_EQ(e->readiness, ContentReadiness::Built) << r.path;
         EXPECT_TRUE(e->required()) << r.path;
         EXPECT_GE(e->shape.minLines, r.lines) << r.path;
     }
-    const ContentEntry* gui = findContentEntry(contentpath::kEditorGui);
-    ASSERT_TRUE(gui);
-    EXPECT_FALSE(gui->required());
+    const ContentEntry* pending = findContentEntry(contentpath::kStoryData);
+    ASSERT_TRUE(pending);
+    EXPECT_FALSE(pending->required());
     const ContentEntry* shipped = findContentEntry(contentpath::kGroupNames);
     ASSERT_TRUE(shipped);
     EXPECT_EQ(shipped->readiness, ContentReadiness::ShippedNow);
