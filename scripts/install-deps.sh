@@ -15,6 +15,7 @@ imagemagick python3 python3-pil librsvg2-bin
 sox espeak-ng vorbis-tools
 fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
 locales python3-numpy
+desktop-file-utils appstream file
 "
 
 missing=""

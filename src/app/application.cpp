@@ -3,6 +3,7 @@
 #include "app/common_tick.h"
 #include "app/content_paths.h"
 #include "app/control.h"
+#include "app/game_folder.h"
 #include "app/globals.h"
 #include "app/loading_screen.h"
 #include "app/paths.h"
@@ -72,6 +73,8 @@ bool shutdownApplication() {
 void onExitSaveProfiles() { saveForClosing(); }
 
 int runGame() {
+    // Content is read relative to the working folder, from here on.
+    enterGameFolder();
     frameTimer = new TDeltaTime();
     frameTimer->SetFPS(60.0f);
     constructSingletons();
