@@ -26,11 +26,11 @@ enum class ContentKind {
     FullScreenImage,  // drawn unscaled at (0, 0): exactly 1024 x 768
     Strip,            // one row of equal cells (cell size and count fixed by the code)
     TrueTypeFont,
-    BitmapFont,       // binary bitmap-font descriptor with its pages
-    DataFile,         // hierarchical data file (with the keys its reader needs)
-    Text,             // numbered lines (at least the lines its reader uses)
-    Gui,              // GUI definition file (with the widget ids its screen looks up)
-    Sound,            // Ogg Vorbis or WAV (every sound is named by data/globalSnd.dat)
+    BitmapFont,  // binary bitmap-font descriptor with its pages
+    DataFile,    // hierarchical data file (with the keys its reader needs)
+    Text,        // numbered lines (at least the lines its reader uses)
+    Gui,         // GUI definition file (with the widget ids its screen looks up)
+    Sound,       // Ogg Vorbis or WAV (every sound is named by data/globalSnd.dat)
 };
 
 // Whether the code that reads an entry exists yet.
@@ -42,7 +42,7 @@ enum class ContentReadiness {
 
 struct ContentShape {
     ContentKind kind = ContentKind::Image;
-    int width = 0;   // exact picture size in pixels; 0 = any
+    int width = 0;  // exact picture size in pixels; 0 = any
     int height = 0;
     int cellWidth = 0;  // strips
     int cellHeight = 0;

@@ -7,6 +7,9 @@
 #include "editor/editor.h"
 #include "menus/main_menu.h"
 #include "menus/more_games.h"
+#include "platform/input.h"
+#include "platform/system.h"
+#include "platform/window.h"
 #include "profiles/profile_manager.h"
 #include "tournament/faza_pucharowa.h"
 #include "tournament/lose_game.h"
@@ -15,9 +18,6 @@
 #include "tournament/pucharowa_lose.h"
 #include "tournament/tabele.h"
 #include "tournament/win_cup.h"
-#include "platform/input.h"
-#include "platform/system.h"
-#include "platform/window.h"
 
 int Control::start() {
     currentScreenId = "MAIN-MENU";

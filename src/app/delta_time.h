@@ -10,14 +10,14 @@ public:
     TDeltaTime();
     virtual ~TDeltaTime();
 
-    int OldTime = 0;       // clock (ms) at the previous tick
-    int ElapsedTime = 0;   // ms between the previous tick and the latest one
-    float dFps = 0.0f;     // target frames per second
-    float dDelta = 0.0f;   // ms per target frame
-    int CurrFps = 0;       // ticks counted in the last completed one-second window
-    int FPSCounter = 0;    // ticks counted in the current window
-    int CurrTime = 0;      // clock at the latest tick
-    int CheckTime = 0;     // clock at which the current window ends
+    int OldTime = 0;      // clock (ms) at the previous tick
+    int ElapsedTime = 0;  // ms between the previous tick and the latest one
+    float dFps = 0.0f;    // target frames per second
+    float dDelta = 0.0f;  // ms per target frame
+    int CurrFps = 0;      // ticks counted in the last completed one-second window
+    int FPSCounter = 0;   // ticks counted in the current window
+    int CurrTime = 0;     // clock at the latest tick
+    int CheckTime = 0;    // clock at which the current window ends
 
     virtual void Destroy();
     static TDeltaTime* Create(float fps);

@@ -22,15 +22,15 @@ public:
     virtual ~TEkran();
 
     std::string id = "Screen Object";
-    std::string wynik;      // the next screen's id, or a dialog's answer
-    int _exit = 0;          // 1 ends the loop after the current frame
-    float alpha = 1.0f;     // opacity handed to the GUI each frame
+    std::string wynik;   // the next screen's id, or a dialog's answer
+    int _exit = 0;       // 1 ends the loop after the current frame
+    float alpha = 1.0f;  // opacity handed to the GUI each frame
     float dAlpha = 1.0f;
-    float fade = 0.0f;      // black overlay over the whole screen (0 none, 1 black)
+    float fade = 0.0f;  // black overlay over the whole screen (0 none, 1 black)
     float dFade = 0.0f;
-    float p = 0.0f;         // a screen's own transition progress
+    float p = 0.0f;  // a screen's own transition progress
     float dp = 0.0f;
-    float aSpeed = 0.05f;   // per 60 Hz frame
+    float aSpeed = 0.05f;  // per 60 Hz frame
     float fSpeed = 0.05f;
     float pSpeed = 0.005f;
     std::unique_ptr<TGui> Gui;

@@ -18,7 +18,7 @@ extern float frameDelta;             // time of the last tick in 60 Hz frames
 extern std::string myDocsFolder;     // per-user folder, "/" separators
 extern std::string userFolderName;   // name of the per-user folder
 extern std::string windowTitle;
-extern std::string pauseText;        // shown on the pause picture
+extern std::string pauseText;  // shown on the pause picture
 extern platform::FontRef pauseFont;
 extern platform::ImageRef pointImage;  // one-point image for the card hover test
 extern TEkran* lastScreen;             // the screen that last sent its picture

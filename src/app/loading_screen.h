@@ -13,7 +13,7 @@ public:
 
     platform::ImageRef back;
     std::array<platform::ImageRef, 2> dot;  // 0 step not done, 1 step done
-    int p = 0;             // completed steps
+    int p = 0;                              // completed steps
     int maxProgress = 5;
 
     virtual void _drawBack();

@@ -13,9 +13,7 @@ namespace {
 
 bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isHexDigit(char c) {
-    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 int digitValue(char c) {
     if (isDigit(c)) return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -62,8 +60,7 @@ bool rangeErrorIsOverflow(const char* first, const char* last, bool hex) {
 // Parses an unsigned number at [first, last) as from_chars would with the given
 // format, turning range errors into infinity or zero. Returns the end of what
 // was read (first when nothing was).
-const char* parseUnsigned(const char* first, const char* last, std::chars_format format,
-                          double& value) {
+const char* parseUnsigned(const char* first, const char* last, std::chars_format format, double& value) {
     const auto r = std::from_chars(first, last, value, format);
     if (r.ec == std::errc::result_out_of_range) {
         const bool overflow = rangeErrorIsOverflow(first, r.ptr, format == std::chars_format::hex);
@@ -118,9 +115,8 @@ int clampCount(int value, int limit, const std::string& what) {
     if (value < 0) result = 0;
     if (value > limit) result = limit;
     if (result != value) {
-        platform::printLine("Napotkano problem : " + what + " = " + std::to_string(value) +
-                            " poza zakresem 0 - " + std::to_string(limit) + ", przyjeto " +
-                            std::to_string(result));
+        platform::printLine("Napotkano problem : " + what + " = " + std::to_string(value) + " poza zakresem 0 - " +
+                            std::to_string(limit) + ", przyjeto " + std::to_string(result));
     }
     return result;
 }
@@ -137,8 +133,7 @@ double parseDecimal(const std::string& text) {
     double value = 0.0;
     if (last - p >= 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
         const char* h = p + 2;
-        const bool hexFollows = (h < last && isHexDigit(*h)) ||
-                                (h + 1 < last && *h == '.' && isHexDigit(h[1]));
+        const bool hexFollows = (h < last && isHexDigit(*h)) || (h + 1 < last && *h == '.' && isHexDigit(h[1]));
         if (hexFollows) {
             parseUnsigned(h, last, std::chars_format::hex, value);
             return negative ? -value : value;

@@ -17,8 +17,7 @@ size_t characterLength(std::string_view s, size_t i) {
     else if (c >= 0xE0) want = 3;
     else if (c >= 0xC0) want = 2;
     size_t len = 1;
-    while (len < want && i + len < s.size() && isContinuation(static_cast<unsigned char>(s[i + len])))
-        ++len;
+    while (len < want && i + len < s.size() && isContinuation(static_cast<unsigned char>(s[i + len]))) ++len;
     return len;
 }
 
@@ -30,16 +29,15 @@ char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 
 
 }  // namespace
 
-std::vector<std::string> splitString(const std::string& text, const std::string& separator,
-                                     const std::string& openMark, const std::string& closeMark) {
+std::vector<std::string> splitString(const std::string& text, const std::string& separator, const std::string& openMark,
+                                     const std::string& closeMark) {
     std::vector<std::string> pieces;
     std::string piece;
     bool inside = false;
     const bool marksOff = openMark.empty() || closeMark.empty();
     size_t i = 0;
     while (i < text.size()) {
-        if (!separator.empty() && (!inside || marksOff) &&
-            text.compare(i, separator.size(), separator) == 0) {
+        if (!separator.empty() && (!inside || marksOff) && text.compare(i, separator.size(), separator) == 0) {
             pieces.push_back(std::move(piece));
             piece.clear();
             i += separator.size();

@@ -16,8 +16,8 @@
 // splits. A piece ending at a separator is kept even when empty; the last
 // piece only when it is not empty. So "a  b" split at " " gives a, "", b; a
 // trailing separator adds nothing; an empty text gives no pieces.
-std::vector<std::string> splitString(const std::string& text, const std::string& separator,
-                                     const std::string& openMark, const std::string& closeMark);
+std::vector<std::string> splitString(const std::string& text, const std::string& separator, const std::string& openMark,
+                                     const std::string& closeMark);
 
 // The text with every double-quote character removed.
 std::string stripQuotes(const std::string& text);

@@ -44,7 +44,8 @@ TTxtFile loadTxtFile(const std::string& path) {
 
 std::string txtLine(const TTxtFile& file, int n) {
     if (n > file.lines() && !file.path.empty())
-        reportBadFile("text", file.path, "no line " + std::to_string(n) + ", " + std::to_string(file.lines()) + " in all");
+        reportBadFile("text", file.path,
+                      "no line " + std::to_string(n) + ", " + std::to_string(file.lines()) + " in all");
     if (n < 1 || n > file.lines()) return kBeyondTextMarker;
     return file.txt[static_cast<size_t>(n - 1)];
 }

@@ -95,7 +95,8 @@ int cardsUnder(const TMainGame& game, const CardRef& card) {
     int n = 0;
     for (const CardRef& other : game.level->cards) {
         if (other == card) break;
-        if (!other->helpDeck && other->side == 0 && dimDistance(other->dim, card->dim) < 150.0f && other->coveredBy(*card))
+        if (!other->helpDeck && other->side == 0 && dimDistance(other->dim, card->dim) < 150.0f &&
+            other->coveredBy(*card))
             ++n;
     }
     return n;
@@ -177,7 +178,8 @@ void takePair(TMainGame& game, const TProfile& profile, const CardPairRef& pair)
 void traceTable(const TLevel& level, const TProfile& profile) {
     std::string t = "table:";
     for (const CardRef& c : level.cards)
-        t += " " + std::to_string(c->cardId()) + (c->side ? "u" : "d") + (c->helpDeck ? "h" : "") + "[" + c->state + "]";
+        t +=
+            " " + std::to_string(c->cardId()) + (c->side ? "u" : "d") + (c->helpDeck ? "h" : "") + "[" + c->state + "]";
     t += " deck " + std::to_string(level.deck.size()) + " hand " + std::to_string(profile.specCards.size());
     std::fprintf(stderr, "%s\n", t.c_str());
 }

@@ -30,12 +30,12 @@ struct AutoPlayOptions {
 struct AutoPlayResult {
     bool cleared = false;  // no playable card left on the table or in the reserve
     int pairs = 0;
-    int points = 0;        // the layout's score, table-cleared bonus included
-    int goals = 0;         // the player's goals in the layout (from points and events)
-    int opponentGoals = 0; // the opponent's goals in the layout (attacks and events)
-    int matchPoints = 0;   // points the match carries toward the next goal afterwards
-    int longestRun = 0;    // longest run of pairs
-    int draws = 0;         // deck cards dealt
+    int points = 0;         // the layout's score, table-cleared bonus included
+    int goals = 0;          // the player's goals in the layout (from points and events)
+    int opponentGoals = 0;  // the opponent's goals in the layout (attacks and events)
+    int matchPoints = 0;    // points the match carries toward the next goal afterwards
+    int longestRun = 0;     // longest run of pairs
+    int draws = 0;          // deck cards dealt
     int cardsLeft = 0;
     int tableCards = 0;    // playable cards at the start
     long long frames = 0;  // simulated 60 Hz frames

@@ -65,9 +65,7 @@ TDim arcPoint(const TDim& start, const TDim& end) {
     return truncatedPoint(start.x + std::fabs(end.x - start.x) / 2.0f, start.y - 100.0f);
 }
 
-TCard::TCard() {
-    dim = newDimAt(-250.0f, -250.0f);
-}
+TCard::TCard() { dim = newDimAt(-250.0f, -250.0f); }
 
 TLevel* TCard::levelPtr() const {
     if (std::shared_ptr<TLevel> l = level.lock()) return l.get();
@@ -397,10 +395,8 @@ int TCard::check(const CardList& list, int instant) {
     if (side == 0) {
         // A card spinning in shows its face when the spin ends; its spin
         // goes on.
-        if (instant || state == "MOVE-SHOW")
-            side = 1;
-        else
-            showUp();
+        if (instant || state == "MOVE-SHOW") side = 1;
+        else showUp();
     }
     return 0;
 }

@@ -32,19 +32,19 @@ public:
     TCard* _parent = nullptr;       // the card this one is stacked on (editor)
     platform::ImageRef revers;      // card back, chosen by the level
     std::weak_ptr<TLevel> level;
-    int bonusC = 0;                 // bonus code carried (see bonus::)
-    CardDataRef cd;                 // identity
-    int numer = 0;                  // index in the layout; table order key
-    TDim dim;                       // centre
+    int bonusC = 0;  // bonus code carried (see bonus::)
+    CardDataRef cd;  // identity
+    int numer = 0;   // index in the layout; table order key
+    TDim dim;        // centre
     float rot = 0.0f;
-    float dRot = 0.0f;              // rotation remembered at the start of an animation
+    float dRot = 0.0f;  // rotation remembered at the start of an animation
     float sx = 1.0f, sy = 1.0f;
-    float dsx = 1.0f;               // target of sx while a shuffle flips the card
-    int side = 0;                   // 1 face up, 0 face down
-    TDim startDim, endDim, mDim;    // the current curved move
-    TDim dimPam;                    // shuffle slot: x, y, rotation in w, slot number in h
+    float dsx = 1.0f;             // target of sx while a shuffle flips the card
+    int side = 0;                 // 1 face up, 0 face down
+    TDim startDim, endDim, mDim;  // the current curved move
+    TDim dimPam;                  // shuffle slot: x, y, rotation in w, slot number in h
     float moveP = 0.0f;
-    int wild = 0;                   // 1 = wild card
+    int wild = 0;  // 1 = wild card
     float overA = 0.0f, dOverA = 0.0f;
     int over = 0;
     int helpDeck = 0;               // 1 = came from the deck
@@ -54,21 +54,21 @@ public:
     int time = 0;                   // a delayed state waits until the clock reaches this
     TDim point;
     TDim lastDim;
-    CardList subCards;              // stacked cards (editor)
+    CardList subCards;  // stacked cards (editor)
     int released = 1;
-    TDim scDim;                     // place in the wild-card hand
+    TDim scDim;  // place in the wild-card hand
     float scSpace = 0.0f, scK = 0.0f, dscK = 0.0f;
-    float sPer = 0.0f;              // progress of the wild-card animations
+    float sPer = 0.0f;  // progress of the wild-card animations
     float startK = 0.0f, rememberK = 0.0f;
     float sSpecOdl = 0.0f, specOdl = 0.0f, dSpecOdl = 0.0f;
     int pickedUp = 0;
-    int oznacz1 = 0, oznacz2 = 0;   // debug tints
+    int oznacz1 = 0, oznacz2 = 0;  // debug tints
     std::string _lastState;
-    CardList* whereTo = nullptr;    // the list a card flying back joins
+    CardList* whereTo = nullptr;  // the list a card flying back joins
     int pairTime = 0;
     float pairP = 0.0f, dPairp = 0.0f;
     int pairCount = 0;
-    int shuffleLandingSide = 0;     // the side a shuffled card lands with
+    int shuffleLandingSide = 0;  // the side a shuffled card lands with
 
     // --- queries ---
     virtual std::string getStateString() const;

@@ -133,9 +133,7 @@ void loadBackgroundCatalogue() {
     }
 }
 
-void TBackground::loadMe() {
-    img = loadImageChecked(url);
-}
+void TBackground::loadMe() { img = loadImageChecked(url); }
 
 void TBackground::check() {
     if (!img) loadMe();

@@ -14,9 +14,9 @@ struct TCardData {
     int id = 0;
     platform::ImageRef img;  // the strip the face is drawn from
     int frame = 0;
-    std::string nazwa;       // figure; cards pair when these texts are equal
-    int kolor = 0;           // suit 1..4; suits 1 and 4 are one colour, 2 and 3 the other
-    int seqN = 0;            // rank for runs: A 14, K 13, Q 12, J 11, else the number
+    std::string nazwa;  // figure; cards pair when these texts are equal
+    int kolor = 0;      // suit 1..4; suits 1 and 4 are one colour, 2 and 3 the other
+    int seqN = 0;       // rank for runs: A 14, K 13, Q 12, J 11, else the number
     // A stand-in for an id the catalogue lacks: it keeps the id (so a layout
     // saves it back unchanged), never pairs, ranks 0 and shows the card back.
     bool placeholder = false;
@@ -26,7 +26,7 @@ using CardDataList = std::vector<CardDataRef>;
 
 // Ids with a fixed meaning.
 namespace cardid {
-inline constexpr int kLastOrdinary = 99;    // 1..99 are dealt at random
+inline constexpr int kLastOrdinary = 99;  // 1..99 are dealt at random
 inline constexpr int kNeverDealt = 100;
 inline constexpr int kReserveSlot = 101;
 inline constexpr int kEvent = 102;

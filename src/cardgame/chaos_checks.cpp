@@ -21,7 +21,9 @@ std::string describe(const TCard& c) {
 }
 
 // Resting table cards lie on the picture (with room for a card's half).
-bool onThePicture(const TCard& c) { return c.dim.x > -80.0f && c.dim.x < 1104.0f && c.dim.y > -80.0f && c.dim.y < 848.0f; }
+bool onThePicture(const TCard& c) {
+    return c.dim.x > -80.0f && c.dim.x < 1104.0f && c.dim.y > -80.0f && c.dim.y < 848.0f;
+}
 
 bool idle(const TCard& c) { return c.state.empty() || c.state == "NORMAL"; }
 
@@ -33,8 +35,11 @@ std::string checkCardPlaces(const TMainGame& game, const TProfile& profile) {
     if (!game.level) return "";
     const TLevel& level = *game.level;
     const std::pair<const char*, const CardList*> places[] = {
-        {"table", &level.cards},          {"reserve", &level.listaRezerwowych}, {"pair pile", &game.erasedCards},
-        {"flying back", &game.backCards}, {"flying to the deck", &game.additionalCards},
+        {"table", &level.cards},
+        {"reserve", &level.listaRezerwowych},
+        {"pair pile", &game.erasedCards},
+        {"flying back", &game.backCards},
+        {"flying to the deck", &game.additionalCards},
         {"hand", &profile.specCards},
     };
     std::map<const TCard*, const char*> seen;
@@ -54,8 +59,9 @@ std::string checkCardPlaces(const TMainGame& game, const TProfile& profile) {
             if (idle(*c) && !onThePicture(*c)) return describe(*c) + " rests on the table off the picture";
     }
     const std::pair<const char*, int> counters[] = {
-        {"shuffles", profile.CReshuffle}, {"undos", profile.CUndo},     {"retries", profile.CRetry},
-        {"restores", profile.CRestore},   {"pairs", game.matchesCounter}, {"run", game.seqCombo},
+        {"shuffles", profile.CReshuffle}, {"undos", profile.CUndo},
+        {"retries", profile.CRetry},      {"restores", profile.CRestore},
+        {"pairs", game.matchesCounter},   {"run", game.seqCombo},
         {"layout goals", level.wynik1},   {"opponent's layout goals", level.wynik2},
     };
     for (const auto& [name, value] : counters)
@@ -101,8 +107,8 @@ std::string compareLayouts(const TLevel& live, const TLevel& read) {
         const TCard& a = *live.cards[i];
         const TCard& b = *read.cards[i];
         if (a.cardId() != b.cardId() || a.helpDeck != b.helpDeck || a.wild != b.wild || a.bonusC != b.bonusC)
-            return "table card " + std::to_string(i + 1) + " is saved as card " + std::to_string(b.cardId()) + ", it is " +
-                   describe(a);
+            return "table card " + std::to_string(i + 1) + " is saved as card " + std::to_string(b.cardId()) +
+                   ", it is " + describe(a);
         if (!near(a.dim.x, b.dim.x) || !near(a.dim.y, b.dim.y) || !near(a.rot, b.rot))
             return "table card " + std::to_string(i + 1) + " is saved at " + std::to_string(b.dim.x) + "," +
                    std::to_string(b.dim.y) + ", it is " + describe(a);
@@ -112,8 +118,8 @@ std::string compareLayouts(const TLevel& live, const TLevel& read) {
         const TCard& a = *live.listaRezerwowych[i];
         const TCard& b = *read.listaRezerwowych[i];
         if (a.cardId() != b.cardId() || std::fabs(a.dim.x - b.dim.x) > 1.0f || std::fabs(a.dim.y - b.dim.y) > 1.0f)
-            return "reserve entry " + std::to_string(i + 1) + " is saved as " + std::to_string(b.cardId()) + ", it is " +
-                   describe(a);
+            return "reserve entry " + std::to_string(i + 1) + " is saved as " + std::to_string(b.cardId()) +
+                   ", it is " + describe(a);
     }
     if (read.deck.size() != live.deck.size())
         return "the save holds " + std::to_string(read.deck.size()) + " deck cards, the deck " +

@@ -1,11 +1,11 @@
 #include "cardgame/chaos_player.h"
 
+#include <cxxabi.h>
 #include <cstdio>
 #include <cstdlib>
-#include <cxxabi.h>
-#include <typeinfo>
 #include <deque>
 #include <random>
+#include <typeinfo>
 
 #include "app/delta_time.h"
 #include "app/ekran.h"
@@ -13,7 +13,6 @@
 #include "app/singletons.h"
 #include "cardgame/auto_input.h"
 #include "cardgame/auto_player.h"
-#include "gui/mouse.h"
 #include "cardgame/chaos_checks.h"
 #include "cardgame/level.h"
 #include "cardgame/main_game.h"
@@ -25,6 +24,7 @@
 #include "events/auto_hand.h"
 #include "events/remis.h"
 #include "gui/gui.h"
+#include "gui/mouse.h"
 #include "menus/in_game_menu.h"
 #include "platform/input.h"
 #include "platform/render.h"
@@ -81,10 +81,8 @@ public:
             platform::inputMouseButton(1, false);
             releaseAt_ = 0;
         }
-        if (result.frames < options_.chaosFrames)
-            carelessStep(screen);
-        else
-            calmStep(screen);
+        if (result.frames < options_.chaosFrames) carelessStep(screen);
+        else calmStep(screen);
     }
 
     // What a closing window does (put the layout away, save), with the save
@@ -174,17 +172,20 @@ private:
         const TCard* moving = game.firstMovingCard();
         if (moving)
             text += ", moving card " + std::to_string(moving->cardId()) + " moveP " + std::to_string(moving->moveP) +
-                    " waits until " + std::to_string(moving->time) + " (now " + std::to_string(platform::millisecs()) + ")";
-        text += ", shuffle " + std::to_string(game._shuffle) + ", moving " + (moving ? moving->state : std::string("none")) +
-                ", table " + std::to_string(game.level->cards.size()) + ", deck " +
-                std::to_string(game.level->deck.size()) + ", reserve " + std::to_string(game.level->listaRezerwowych.size()) +
-                ", hand " + std::to_string(trial_.profile->specCards.size()) + ", pairs on offer " +
+                    " waits until " + std::to_string(moving->time) + " (now " + std::to_string(platform::millisecs()) +
+                    ")";
+        text += ", shuffle " + std::to_string(game._shuffle) + ", moving " +
+                (moving ? moving->state : std::string("none")) + ", table " + std::to_string(game.level->cards.size()) +
+                ", deck " + std::to_string(game.level->deck.size()) + ", reserve " +
+                std::to_string(game.level->listaRezerwowych.size()) + ", hand " +
+                std::to_string(trial_.profile->specCards.size()) + ", pairs on offer " +
                 std::to_string(game.getPairesList().size()) + ", flying back " + std::to_string(game.backCards.size()) +
                 ", to the deck " + std::to_string(game.additionalCards.size()) + ", decided " +
                 std::to_string(game.level->decided);
         if (tutorialObj && tutorialObj->actTip) {
             const TTutorialTip& tip = *tutorialObj->actTip;
-            text += "; tip " + tip.id + " showing at " + std::to_string(tip.a) + (tip.erase ? " (closing)" : "") + " until " + std::to_string(tip.time) + " now " + std::to_string(platform::millisecs()) +
+            text += "; tip " + tip.id + " showing at " + std::to_string(tip.a) + (tip.erase ? " (closing)" : "") +
+                    " until " + std::to_string(tip.time) + " now " + std::to_string(platform::millisecs()) +
                     ", action \"" + (tip.actAction.empty() ? std::string() : tip.actAction[0]) + "\"";
         }
         if (game._shuffle)
@@ -219,7 +220,8 @@ private:
     }
 
     void click(float x, float y, const std::string& what) {
-        note("click " + what + " at " + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)));
+        note("click " + what + " at " + std::to_string(static_cast<int>(x)) + "," +
+             std::to_string(static_cast<int>(y)));
         platform::inputMouseMove(x, y);
         platform::inputMouseButton(1, true);
         platform::inputMouseButton(1, false);
@@ -234,7 +236,8 @@ private:
     void clickCard(const CardRef* c, const char* where) {
         if (!c || !*c) return;
         const TCard& card = **c;
-        click(card.dim.x, card.dim.y, std::string(where) + " card " + std::to_string(card.cardId()) + " [" + card.state + "]");
+        click(card.dim.x, card.dim.y,
+              std::string(where) + " card " + std::to_string(card.cardId()) + " [" + card.state + "]");
     }
 
     void clickWidget(TEkran& screen) {
@@ -270,10 +273,8 @@ private:
             note("leave the table alone");
             return;
         }
-        if (screen == mainGame)
-            gameInput(r);
-        else
-            otherScreenInput(*screen, r);
+        if (screen == mainGame) gameInput(r);
+        else otherScreenInput(*screen, r);
     }
 
     void gameInput(uint32_t r) {
@@ -350,17 +351,29 @@ private:
             takeHandPairWhenOnlyOneIsLeft();
             if (getenv("CHAOS_DEBUG") && result.frames % 500 == 0) {
                 const TProfile& p = *trial_.profile;
-                std::fprintf(stderr, "f%lld busy %d bows %d state %s picked %p spec %p over %p clicks %zu mouse %d,%d\n", result.frames,
-                             (int)autoPlayerBusy(*mainGame, p), (int)mainGame->bowsList.size(), mainGame->state.c_str(),
-                             (void*)mainGame->picked.get(), (void*)mainGame->specClicked.get(), (void*)mainGame->over.get(),
-                             autoPlayerClicks(*mainGame, p).size(), currentMouse ? currentMouse->x : -1, currentMouse ? currentMouse->y : -1);
+                std::fprintf(stderr,
+                             "f%lld busy %d bows %d state %s picked %p spec %p over %p clicks %zu mouse %d,%d\n",
+                             result.frames, (int)autoPlayerBusy(*mainGame, p), (int)mainGame->bowsList.size(),
+                             mainGame->state.c_str(), (void*)mainGame->picked.get(), (void*)mainGame->specClicked.get(),
+                             (void*)mainGame->over.get(), autoPlayerClicks(*mainGame, p).size(),
+                             currentMouse ? currentMouse->x : -1, currentMouse ? currentMouse->y : -1);
                 if (const CardRef& c = mainGame->over)
-                    std::fprintf(stderr, "  over %p id %d side %d state '%s' help %d wild %d at %d,%d table %d res %d hand %d numer %d\n", (void*)c.get(), c->cardId(), c->side, c->state.c_str(), c->helpDeck, c->wild, (int)c->dim.x, (int)c->dim.y,
-                            (int)containsCard(mainGame->level->cards, c.get()), (int)containsCard(mainGame->level->listaRezerwowych, c.get()), (int)containsCard(p.specCards, c.get()), c->numer);
+                    std::fprintf(stderr,
+                                 "  over %p id %d side %d state '%s' help %d wild %d at %d,%d table %d res %d hand %d "
+                                 "numer %d\n",
+                                 (void*)c.get(), c->cardId(), c->side, c->state.c_str(), c->helpDeck, c->wild,
+                                 (int)c->dim.x, (int)c->dim.y, (int)containsCard(mainGame->level->cards, c.get()),
+                                 (int)containsCard(mainGame->level->listaRezerwowych, c.get()),
+                                 (int)containsCard(p.specCards, c.get()), c->numer);
                 for (const auto& pr : mainGame->getPairesList()) {
                     for (const CardRef& c : {pr->card1, pr->card2})
-                        std::fprintf(stderr, "   %p id %d side %d state '%s' help %d wild %d at %d,%d table %d res %d hand %d ph %d\n", (void*)c.get(), c->cardId(), c->side, c->state.c_str(), c->helpDeck, c->wild, (int)c->dim.x, (int)c->dim.y,
-                            (int)containsCard(mainGame->level->cards, c.get()), (int)containsCard(mainGame->level->listaRezerwowych, c.get()), (int)containsCard(p.specCards, c.get()), c->cd ? (int)c->cd->placeholder : -1);
+                        std::fprintf(
+                            stderr,
+                            "   %p id %d side %d state '%s' help %d wild %d at %d,%d table %d res %d hand %d ph %d\n",
+                            (void*)c.get(), c->cardId(), c->side, c->state.c_str(), c->helpDeck, c->wild, (int)c->dim.x,
+                            (int)c->dim.y, (int)containsCard(mainGame->level->cards, c.get()),
+                            (int)containsCard(mainGame->level->listaRezerwowych, c.get()),
+                            (int)containsCard(p.specCards, c.get()), c->cd ? (int)c->cd->placeholder : -1);
                     break;
                 }
             }
@@ -372,10 +385,8 @@ private:
             key(platform::KEY_ESCAPE, "Escape (calm)");
             return;
         }
-        if (roll(4) == 0)
-            key(platform::KEY_ENTER, "Enter (calm)");
-        else
-            clickWidget(*screen);
+        if (roll(4) == 0) key(platform::KEY_ENTER, "Enter (calm)");
+        else clickWidget(*screen);
     }
 
     // The calm player's pointer takes no pair with a card of the hand; when

@@ -21,24 +21,24 @@
 #include <vector>
 
 struct ChaosOptions {
-    int chaosFrames = 4000;      // frames of careless play before the calm play-out
-    int mostFrames = 60000;      // a run still going after this many frames is a failure
-    int opponentProcent = 40;    // chance (%) of an opponent-goal card in the deck
-    int goalScore = 600;         // points per goal against the opponent
+    int chaosFrames = 4000;    // frames of careless play before the calm play-out
+    int mostFrames = 60000;    // a run still going after this many frames is a failure
+    int opponentProcent = 40;  // chance (%) of an opponent-goal card in the deck
+    int goalScore = 600;       // points per goal against the opponent
     bool knockOut = false;
-    int matchNumber = 4;         // the match of the tournament (which events are on offer)
-    int assists = 2;             // each assist counter at the start
-    int wildCards = 0;           // wild cards in the hand at the start
+    int matchNumber = 4;  // the match of the tournament (which events are on offer)
+    int assists = 2;      // each assist counter at the start
+    int wildCards = 0;    // wild cards in the hand at the start
 };
 
 struct ChaosResult {
-    std::string failure;              // what broke (only in the report of a failure)
-    std::vector<std::string> trace;   // the last actions, oldest first
+    std::string failure;             // what broke (only in the report of a failure)
+    std::vector<std::string> trace;  // the last actions, oldest first
     long long frames = 0;
     int actions = 0;
-    int putAways = 0;                 // saves made as a closing window makes them, each read back
-    int leaves = 0;                   // times the layout was left for the menu and resumed
-    bool decided = false;             // the layout came to its end
+    int putAways = 0;                    // saves made as a closing window makes them, each read back
+    int leaves = 0;                      // times the layout was left for the menu and resumed
+    bool decided = false;                // the layout came to its end
     std::map<std::string, int> screens;  // screens opened over the table, by kind
 };
 

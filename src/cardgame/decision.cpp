@@ -111,10 +111,8 @@ std::vector<CardPairRef> TDecision::getPairesList(CardDataList list) const {
     // lies further on), so the next identity to look at takes its index.
     size_t i = 0;
     while (i < list.size()) {
-        if (CardPairRef p = getPaire(list, list[i]))
-            pairs.push_back(p);
-        else
-            ++i;
+        if (CardPairRef p = getPaire(list, list[i])) pairs.push_back(p);
+        else ++i;
     }
     return pairs;
 }
@@ -140,10 +138,8 @@ void TDecision::offerAssist(const std::string& id, const std::string& text, int 
     b->_holded = 0;
     b->_txt = text;
     // The click box follows the new text.
-    if (b->_typ == TEXT_SPEC_BUTTON1)
-        b->countDims2();
-    else
-        b->countDims();
+    if (b->_typ == TEXT_SPEC_BUTTON1) b->countDims2();
+    else b->countDims();
     const bool offered = count > 0;
     b->setState(1, offered ? 1 : 0);
     b->rgb = offered ? colour : kSpentColour;

@@ -25,11 +25,11 @@ class TDecision : public TEkran {
 public:
     TDecision();
 
-    platform::ImageRef panel;  // centred on the screen
-    std::string txtInfo;       // the question
+    platform::ImageRef panel;              // centred on the screen
+    std::string txtInfo;                   // the question
     std::string txtShuffle1, txtShuffle2;  // before / after the number of shuffles left
     std::string txtRetry1, txtRetry2;      // before / after the number of retries left
-    platform::FontRef font;    // the question's font
+    platform::FontRef font;                // the question's font
 
     // The texts, the panel, the GUI and the font, once while the game loads.
     void setup() override;

@@ -140,7 +140,8 @@ CardRef TLevel::addCardFromDeck() {
         c->helpDeck = 1;
         c->dim = p;
         c->moveToSpot(getFreeSpot());
-        if (!spot.empty()) c->dimPam = spot[static_cast<size_t>(std::min<int>(spotd, static_cast<int>(spot.size()) - 1))];
+        if (!spot.empty())
+            c->dimPam = spot[static_cast<size_t>(std::min<int>(spotd, static_cast<int>(spot.size()) - 1))];
         spotd = 1 - spotd;
         cards.push_back(c);
         return c;
@@ -150,10 +151,8 @@ CardRef TLevel::addCardFromDeck() {
     CardDataList restored;
     CardList kept;
     for (const CardRef& c : cards) {
-        if (c->helpDeck)
-            restored.push_back(c->cd);
-        else
-            kept.push_back(c);
+        if (c->helpDeck) restored.push_back(c->cd);
+        else kept.push_back(c);
     }
     cards = kept;
     deck = restored;
@@ -358,7 +357,8 @@ void TLevel::_prepareRetryBonus() { prepareBonus(bonusRetryMin, bonusRetryMax, b
 void TLevel::_prepareRestoreBonus() { prepareBonus(bonusRestoreMin, bonusRestoreMax, bonus::kRestore); }
 
 void TLevel::_prepareDeckShuffle() {
-    for (size_t i = deck.size(); i > 1; --i) std::swap(deck[i - 1], deck[static_cast<size_t>(randomInt(0, static_cast<int>(i) - 1))]);
+    for (size_t i = deck.size(); i > 1; --i)
+        std::swap(deck[i - 1], deck[static_cast<size_t>(randomInt(0, static_cast<int>(i) - 1))]);
 }
 
 void TLevel::_prepareBramki(const TTeam* team) {
@@ -385,7 +385,8 @@ void TLevel::makeDeckAfterShuffle() {
         if (!card->helpDeck) return;
         ++c;
         card->side = 1;
-        card->dimPam = newDimAt(static_cast<float>(floatToInt(static_cast<float>(deckX) + 0.1f * c)), static_cast<float>(deckY));
+        card->dimPam =
+            newDimAt(static_cast<float>(floatToInt(static_cast<float>(deckX) + 0.1f * c)), static_cast<float>(deckY));
         card->shuffle3(5 * c);
     });
 }

@@ -19,9 +19,9 @@ class TTeam;
 // A layout reference inside a match template.
 struct TLevelData {
     virtual ~TLevelData() = default;
-    int id = 0;          // number within its match
-    std::string url;     // level file
-    int dogrywka = 0;    // played as extra time
+    int id = 0;        // number within its match
+    std::string url;   // level file
+    int dogrywka = 0;  // played as extra time
 };
 
 // The inherited id holds the file's "level::id"; url and dogrywka stay empty.
@@ -40,13 +40,13 @@ public:
     std::vector<TDim> spot;
     int spotd = 0;
     int spots = 2;
-    int reversN = 0;       // card back 0..2
-    int deckImg = 0;       // deck holder look 0/1
+    int reversN = 0;  // card back 0..2
+    int deckImg = 0;  // deck holder look 0/1
     CardList listaRezerwowych;
     BackgroundRef backGround;
-    int backGroundId = 1;  // id of backGround; 1 when the catalogue lacks even background 1
-    CardList cards;        // table, drawing order (later on top), dealt deck cards included
-    CardDataList deck;     // last element is the top card
+    int backGroundId = 1;        // id of backGround; 1 when the catalogue lacks even background 1
+    CardList cards;              // table, drawing order (later on top), dealt deck cards included
+    CardDataList deck;           // last element is the top card
     std::vector<TDim> allCards;  // layout slots: x, y, rotation in w, file index in h
     CardRef over;
     CardDataList allowedSpec;

@@ -28,7 +28,9 @@ float numberOf(const TRCMEntry* e, int index) {
     return static_cast<float>(parseDecimal(e->_value[static_cast<size_t>(index)]));
 }
 
-float numberIn(const TRCMGroup* g, const char* key, int index = 0) { return numberOf(g ? g->getEntry(key) : nullptr, index); }
+float numberIn(const TRCMGroup* g, const char* key, int index = 0) {
+    return numberOf(g ? g->getEntry(key) : nullptr, index);
+}
 
 // The sub-groups or entries of a group by name (the first of equal names,
 // letter case ignored), so a layout of many cards is read in one pass rather
@@ -162,7 +164,8 @@ void readLevel(TLevel& level, const TRCMFile& f, const std::string& name) {
             if (CardDataRef special = findSpecCardData(card->cardId())) level.allowedSpec.push_back(special);
         level.cards.push_back(card);
         if (!card->helpDeck) {
-            TDim slot = newDimAt(static_cast<float>(floatToInt(card->dim.x)), static_cast<float>(floatToInt(card->dim.y)));
+            TDim slot =
+                newDimAt(static_cast<float>(floatToInt(card->dim.x)), static_cast<float>(floatToInt(card->dim.y)));
             slot.w = static_cast<float>(floatToInt(card->rot));
             slot.h = static_cast<float>(i);
             level.allCards.push_back(slot);
@@ -295,6 +298,7 @@ void TLevel::writeTo(TRCMFile& f, bool inPlay) const {
     }
     deckGroup->setFloatEntry("i", static_cast<float>(deck.size()), 0);
     for (size_t i = 0; i < deck.size(); ++i)
-        deckGroup->_addEntry("d" + std::to_string(i + 1), formatFloat9g(static_cast<float>(deck[i] ? deck[i]->id : 0)), 0)
+        deckGroup
+            ->_addEntry("d" + std::to_string(i + 1), formatFloat9g(static_cast<float>(deck[i] ? deck[i]->id : 0)), 0)
             ->_type = entryTypeNumber;
 }

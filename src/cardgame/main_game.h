@@ -39,7 +39,7 @@ public:
     // --- pictures, fonts and texts of the screen (loaded once by setup) ---
     platform::ImageRef deck;  // never loaded or drawn
     platform::ImageRef panelGorny, panelDolny, panelCzasu, panelWynikow;
-    platform::ImageRef imgRestore[2];  // under the deck: restores left / none left
+    platform::ImageRef imgRestore[2];   // under the deck: restores left / none left
     platform::ImageRef driveImg, flag;  // loaded, not drawn
     platform::ImageRef holderImg[2], singleHolder[2];
     platform::ImageRef mask;
@@ -48,8 +48,8 @@ public:
     std::vector<platform::ImageRef> ludziki;  // holds nothing
     std::unique_ptr<TBMFont> scoreFont, cardFont, deckFont;
     platform::FontRef passFont, ballFont, scorePanelFont, scoreInfoFont, timeFont, pairsFont, infoFont, capFont;
-    std::string txtScore, txtSeqCard, txtNone, txtPass, txtCardsLeft, txtTime, txtPaires, txtPointsMatch,
-        txtColorMatch, txtPerfectMatch, txtCzyRetry, txtWinInfo, txtRestore, txtNoRestore;
+    std::string txtScore, txtSeqCard, txtNone, txtPass, txtCardsLeft, txtTime, txtPaires, txtPointsMatch, txtColorMatch,
+        txtPerfectMatch, txtCzyRetry, txtWinInfo, txtRestore, txtNoRestore;
     std::string textOne, textTwo, textTree, textFour;  // the stuck test's diagnostics
 
     float maskA = 0.0f, dMaskA = 0.0f;  // darkening of the table and its target
@@ -77,7 +77,7 @@ public:
     void releaseStill();
     platform::ImageRef stillPicture;
     int stillWindowW = 0, stillWindowH = 0;
-    TDim driveDim;                      // the pass meter's ellipse: centre, radii in w and h
+    TDim driveDim;  // the pass meter's ellipse: centre, radii in w and h
 
     std::shared_ptr<TLevel> level;  // the layout being played
     std::shared_ptr<TMecz> mecz;    // the match it belongs to
@@ -101,21 +101,21 @@ public:
     // Rules of play.
     CardRef over, picked, specOver, specClicked, lastOver, lastSpecOver;
     int lastSeqN = 0;
-    int seqCombo = 1;                // length of the current run of pairs
+    int seqCombo = 1;  // length of the current run of pairs
     CardDataRef sequenceCard;
     int minPassCombo = 2;
     int countedPaires = 0;
-    CardList erasedCards;            // pairs flying to or lying at the pair pile
-    CardList backCards;              // cards flying back after an undo
-    CardList eventsCards;            // event cards that opened the event panel
-    CardList additionalCards;        // new cards flying onto the deck
+    CardList erasedCards;      // pairs flying to or lying at the pair pile
+    CardList backCards;        // cards flying back after an undo
+    CardList eventsCards;      // event cards that opened the event panel
+    CardList additionalCards;  // new cards flying onto the deck
     TDim eraseDim[2];
     CardPairRef hintPair;
     int hintTime = 0;
     std::vector<std::shared_ptr<TZdarzenie>> zapis;  // undo history, oldest first
 
     // Pass meter: points of a pair are multiplied by dPass + 1.
-    float pass = 0.0f;   // displayed value, follows dPass
+    float pass = 0.0f;  // displayed value, follows dPass
     float dPass = 0.0f;
     float maxPass = 2.0f;
     float kickFrame = 0.0f, dKickFrame = 0.0f;

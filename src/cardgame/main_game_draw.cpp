@@ -12,7 +12,6 @@
 #include "app/texts.h"
 #include "cardgame/level.h"
 #include "cardgame/main_game.h"
-#include "tutorial/tutorial_obj.h"
 #include "effects/captions.h"
 #include "gui/bitmap_font.h"
 #include "gui/gui.h"
@@ -23,6 +22,7 @@
 #include "platform/window.h"
 #include "profiles/profile.h"
 #include "tournament/mecz.h"
+#include "tutorial/tutorial_obj.h"
 
 namespace {
 
@@ -109,9 +109,9 @@ void TMainGame::_setupFonts() {
 
 void TMainGame::_setupTxt() {
     const TTxtFile t = loadTxtFile(contentpath::kMainGameTexts);
-    std::string* lines[] = {&txtPass,         &txtScore,       &txtSeqCard,  &txtNone,       &txtCardsLeft,
-                            &txtTime,         &txtPaires,      &txtPointsMatch, &txtColorMatch, &txtPerfectMatch,
-                            &txtCzyRetry,     &txtWinInfo,     &txtRestore,  &txtNoRestore};
+    std::string* lines[] = {&txtPass,     &txtScore,   &txtSeqCard,     &txtNone,       &txtCardsLeft,
+                            &txtTime,     &txtPaires,  &txtPointsMatch, &txtColorMatch, &txtPerfectMatch,
+                            &txtCzyRetry, &txtWinInfo, &txtRestore,     &txtNoRestore};
     int n = 1;
     for (std::string* line : lines) *line = txtLine(t, n++);
 }
@@ -156,9 +156,7 @@ TMainGame::TableCacheKey TMainGame::tableCacheKey() const {
     return key;
 }
 
-bool TMainGame::tableCacheFits() const {
-    return tableCache && maskA == dMaskA && tableCacheKey() == tableCacheFor;
-}
+bool TMainGame::tableCacheFits() const { return tableCache && maskA == dMaskA && tableCacheKey() == tableCacheFor; }
 
 void TMainGame::drawStill() {
     int w = 0, h = 0;
@@ -455,8 +453,7 @@ void TMainGame::_drawDEBUG() {
     plainPen();
     platform::setFont(scorePanelFont);
     pen(kBlack);
-    const std::string lines[] = {"TXT1 = " + textOne, "TXT2 = " + textTwo, "TXT3 = " + textTree,
-                                 "TXT4 = " + textFour};
+    const std::string lines[] = {"TXT1 = " + textOne, "TXT2 = " + textTwo, "TXT3 = " + textTree, "TXT4 = " + textFour};
     float y = 140.0f;
     for (const std::string& line : lines) {
         platform::drawText(line, 100.0f, y);

@@ -95,8 +95,8 @@ void TMainGame::printSavedTable() const {
     // What the save holds, for tools and tests that check a save against
     // the moves made (a kill loses at most the move still in motion).
     if (!level) return;
-    platform::printLine("TABLE SAVED : " + std::to_string(movesSaved) + " " + std::to_string(level->cards.size()) + " " +
-                        std::to_string(level->deck.size()));
+    platform::printLine("TABLE SAVED : " + std::to_string(movesSaved) + " " + std::to_string(level->cards.size()) +
+                        " " + std::to_string(level->deck.size()));
 }
 
 void TMainGame::prepare(int mode) {
@@ -166,10 +166,8 @@ void TMainGame::_prepareSounds() {
     // The two commentary voices take turns from match to match.
     pickedCommentator = match % 2 != 0 ? "" : "veko-";
     if (!globalSnd) return;
-    if (options && options->mute == 1)
-        globalSnd->stopAllMusic();
-    else
-        globalSnd->playLevelMusic();
+    if (options && options->mute == 1) globalSnd->stopAllMusic();
+    else globalSnd->playLevelMusic();
     if (getMatchLevelNumber() == 1) {
         globalSnd->playIntroComment(pickedCommentator, 1);
         createImgCaption(captionEffectImage(8), 512.0f, 384.0f - 200.0f, 2000);
@@ -261,8 +259,8 @@ void TMainGame::_STATE_Begin() {
         return;
     }
     level->updateCards();
-    const bool allIn = std::all_of(level->cards.begin(), level->cards.end(),
-                                   [](const CardRef& c) { return c->state.empty(); });
+    const bool allIn =
+        std::all_of(level->cards.begin(), level->cards.end(), [](const CardRef& c) { return c->state.empty(); });
     if (allIn) setState("CHECK-MATCH");
 }
 

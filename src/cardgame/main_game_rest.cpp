@@ -33,8 +33,8 @@ const TCard* firstUnsettled(const CardList& list) {
 template <class Game>
 auto cardPlaces(Game& game) -> std::array<decltype(&game.backCards), 6> {
     TProfile* profile = currentProfile();
-    return {&game.level->cards, &game.level->listaRezerwowych, &game.erasedCards, &game.backCards,
-            &game.additionalCards, profile ? &profile->specCards : nullptr};
+    return {&game.level->cards, &game.level->listaRezerwowych, &game.erasedCards,
+            &game.backCards,    &game.additionalCards,         profile ? &profile->specCards : nullptr};
 }
 
 // Rounds of putting away: a shuffle needs a few (out, flips, back in).

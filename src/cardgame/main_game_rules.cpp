@@ -77,10 +77,8 @@ void TMainGame::clickCard(const CardRef& card) {
         CardRef first = picked;
         first->erase(&pileA, 0);
         card->erase(&pileB, 0);
-        if (continues)
-            matchSequence(card);
-        else
-            matchSequenceReset(card);
+        if (continues) matchSequence(card);
+        else matchSequenceReset(card);
 
         const float m = dPass + 1.0f;
         float points = 50.0f * m;
@@ -325,7 +323,8 @@ CardList TMainGame::getOnlyGameCards() const {
 
 CardList TMainGame::getShowedCards() const {
     CardList out = getOnlyGameCards();
-    if (TProfile* profile = currentProfile()) out.insert(out.end(), profile->specCards.begin(), profile->specCards.end());
+    if (TProfile* profile = currentProfile())
+        out.insert(out.end(), profile->specCards.begin(), profile->specCards.end());
     if (level)
         for (const CardRef& c : level->listaRezerwowych)
             if (c->cardId() < cardid::kNeverDealt && !containsCard(out, c.get())) out.push_back(c);

@@ -27,8 +27,7 @@ namespace {
 class StuckReport {
 public:
     StuckReport()
-        : wanted_(platform::keyDown(platform::KEY_M) &&
-                  platform::pathKind("CHEATS.txt") == platform::PathKind::FILE) {}
+        : wanted_(platform::keyDown(platform::KEY_M) && platform::pathKind("CHEATS.txt") == platform::PathKind::FILE) {}
 
     bool wanted() const { return wanted_; }
 

@@ -14,9 +14,9 @@ public:
     virtual ~TZdarzenie() = default;
     std::string typ;  // "MATCH-NORMAL" or "ADD-DECK"
     CardRef card1, card2;
-    CardRef c1, c2;   // copies taken when the record was made
-    TDim d1, d2;      // pair: pair-pile places; deal: the dealt card's spot
-    TDim dd1, dd2;    // pair: the cards' places before the pair
+    CardRef c1, c2;  // copies taken when the record was made
+    TDim d1, d2;     // pair: pair-pile places; deal: the dealt card's spot
+    TDim dd1, dd2;   // pair: the cards' places before the pair
     int lastSeqN = 0, seqCombo = 1;
     CardDataRef sequenceCard;
     float pass = 0.0f, dPass = 0.0f;

@@ -9,16 +9,13 @@
 #include "app/strings.h"
 #include "platform/system.h"
 
-void reportDataProblem(const std::string& message) {
-    platform::printLine("Napotkano problem : " + message);
-}
+void reportDataProblem(const std::string& message) { platform::printLine("Napotkano problem : " + message); }
 
 std::string numberValueText(const std::string& stored) {
     const double v = parseDecimal(stored);
     // Whole when the decimal reading has no fraction and fits a 64-bit
     // integer; such a value is written as that integer.
-    if (std::isfinite(v) && v == std::trunc(v) && v >= -9223372036854775808.0 &&
-        v < 9223372036854775808.0) {
+    if (std::isfinite(v) && v == std::trunc(v) && v >= -9223372036854775808.0 && v < 9223372036854775808.0) {
         char buf[32];
         const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(v));
         return std::string(buf, r.ptr);

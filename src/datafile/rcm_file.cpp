@@ -158,9 +158,7 @@ int TRCMFile::parseText(std::string text) {
     return 1;
 }
 
-int TRCMFile::loadFromBytes(const std::string& bytes) {
-    return parseText(platform::decodeText(bytes));
-}
+int TRCMFile::loadFromBytes(const std::string& bytes) { return parseText(platform::decodeText(bytes)); }
 
 int TRCMFile::checkTxt() {
     if (!_txt.empty() && _txt.back() == '}') _txt += '\n';
@@ -179,8 +177,7 @@ int TRCMFile::checkGroups() {
         }
     }
     if (opening == closing) return 1;
-    errorMsg("Blad nawiasow klamrowych! \"{\" - " + std::to_string(opening) + " \"}\" - " +
-             std::to_string(closing));
+    errorMsg("Blad nawiasow klamrowych! \"{\" - " + std::to_string(opening) + " \"}\" - " + std::to_string(closing));
     return 0;
 }
 
@@ -197,8 +194,7 @@ TRCMGroup TRCMFile::readAll(const std::string& text, const std::string& name) {
 // i is just past the group's "}" or at the end of the text. A group whose "}"
 // never comes takes the rest of the text. Sub-groups are read by recursion on
 // the same text, so nothing is ever read twice.
-void TRCMFile::readGroupBody(const std::string& text, size_t& i, TRCMGroup& group, int depth,
-                             ReadState& state) {
+void TRCMFile::readGroupBody(const std::string& text, size_t& i, TRCMGroup& group, int depth, ReadState& state) {
     const size_t start = i;
     const size_t n = text.size();
     std::string gathered;  // text since the last completed entry or group, without line feeds
@@ -217,8 +213,7 @@ void TRCMFile::readGroupBody(const std::string& text, size_t& i, TRCMGroup& grou
             if (depth + 1 > kMaxGroupDepth) {
                 if (!state.depthReported) {
                     state.depthReported = true;
-                    errorMsg("Grupy zagniezdzone glebiej niz " + std::to_string(kMaxGroupDepth) +
-                             " poziomy pominieto");
+                    errorMsg("Grupy zagniezdzone glebiej niz " + std::to_string(kMaxGroupDepth) + " poziomy pominieto");
                 }
                 i = skipGroup(text, i);
                 continue;
@@ -346,9 +341,7 @@ bool TRCMFile::saveChecked(const std::string& path, std::string* error) {
     return false;
 }
 
-int TRCMFile::save(const std::string& path) {
-    return saveChecked(path, nullptr) ? 0 : -1;
-}
+int TRCMFile::save(const std::string& path) { return saveChecked(path, nullptr) ? 0 : -1; }
 
 std::unique_ptr<TRCMFile> newRCMFile() { return std::make_unique<TRCMFile>(); }
 

@@ -103,8 +103,7 @@ public:
 
 private:
     struct ReadState;
-    void readGroupBody(const std::string& text, size_t& i, TRCMGroup& group, int depth,
-                       ReadState& state);
+    void readGroupBody(const std::string& text, size_t& i, TRCMGroup& group, int depth, ReadState& state);
 };
 
 // A new empty file.

@@ -11,8 +11,8 @@
 
 class TRCMGroup {
 public:
-    std::string _id;  // the group name ("" for a new group)
-    int _pos = 0;     // while reading: characters consumed up to and including "}"
+    std::string _id;                                       // the group name ("" for a new group)
+    int _pos = 0;                                          // while reading: characters consumed up to and including "}"
     std::vector<std::unique_ptr<TRCMGroup>> _listaGrup;    // sub-groups
     std::vector<std::unique_ptr<TRCMEntry>> _listaWpisow;  // entries
 

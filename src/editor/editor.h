@@ -26,8 +26,8 @@ class TLevel;
 
 class TEditor : public TEkran {
 public:
-    static constexpr int kGrid = 11;           // grid step in pixels
-    static constexpr int kLineCards = 10;      // followers of a new line
+    static constexpr int kGrid = 11;       // grid step in pixels
+    static constexpr int kLineCards = 10;  // followers of a new line
     static constexpr int kMostReserve = 3;
     static constexpr int kFewestSpots = 2, kMostSpots = 4;
     static constexpr float kWheelStep = 15.0f;  // degrees per wheel step

@@ -136,8 +136,8 @@ void TEditor::_drawKeys() {
     platform::drawRect(left, top, w, 2.0f);
     platform::drawRect(left, top + h - 2.0f, w, 2.0f);
     platform::resetDrawState();
-    outlinedText(keysFont, texts.keysTitle, 512.0f - static_cast<float>(platform::fontWidth(keysFont, texts.keysTitle)) / 2.0f,
-                 top + 16.0f);
+    outlinedText(keysFont, texts.keysTitle,
+                 512.0f - static_cast<float>(platform::fontWidth(keysFont, texts.keysTitle)) / 2.0f, top + 16.0f);
     float y = top + 58.0f;
     for (const std::string& line : texts.keysLines) {
         outlinedText(infoFont, line, left + 30.0f, y);

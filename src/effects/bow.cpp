@@ -47,10 +47,8 @@ void TBonusBow::createRoad2() { layTrail(kEmitGreenSpark, 50, 300, 500.0f); }
 
 void TBonusBow::update() {
     if (poczatek == 0) {
-        if (score != 0)
-            createRoad2();
-        else
-            createRoad();
+        if (score != 0) createRoad2();
+        else createRoad();
         poczatek = 1;
     }
     updateEmitters(&lista);

@@ -16,15 +16,15 @@ class TBonusBow : public EffectListItem<TBonusBow> {
 public:
     virtual ~TBonusBow() = default;
 
-    BowList* myList = nullptr;  // the list it was made for
+    BowList* myList = nullptr;                         // the list it was made for
     float x1 = 0.0f, y1 = 0.0f, x2 = 0.0f, y2 = 0.0f;  // start and end of the trail
     float x = 0.0f, y = 0.0f;                          // working point while the trail is laid
     float mx = 0.0f, my = 0.0f;                        // control point of the curve
     float per = 0.0f;                                  // working curve parameter while the trail is laid
     EmitterList lista;                                 // the bow's own emitters
-    int poczatek = 0;  // 1 once the trail is laid
-    int pass = 0;      // 1 for a pass bow (a star burst on arrival)
-    int score = 0;     // points credited to the match on arrival (0: none)
+    int poczatek = 0;                                  // 1 once the trail is laid
+    int pass = 0;                                      // 1 for a pass bow (a star burst on arrival)
+    int score = 0;                                     // points credited to the match on arrival (0: none)
 
     // The pass bow's trail: colour sparks, 200 ms per emitter.
     virtual void createRoad();

@@ -137,7 +137,8 @@ void TTextCaption::countValue() {
     float width = valueList.empty() ? 0.0f : static_cast<float>(platform::imageWidth(plusImage));
     for (const platform::ImageRef& d : valueList) width += static_cast<float>(platform::imageWidth(d));
     width += 10.0f;
-    if (imageNumber >= 0 && imageNumber < 10) width += static_cast<float>(platform::imageWidth(captionTextImages[imageNumber]));
+    if (imageNumber >= 0 && imageNumber < 10)
+        width += static_cast<float>(platform::imageWidth(captionTextImages[imageNumber]));
     if (x < 50.0f) x = 50.0f;
     if (x + width > 950.0f) x = 950.0f - width;
 }
@@ -158,12 +159,13 @@ void TTextCaption::draw() {
 }
 
 void setupCaptions() {
-    const char* effects[16] = {contentpath::kCaptionNeutral1, contentpath::kCaptionNeutral2, contentpath::kCaptionNeutral3,
-                               contentpath::kCaptionWin1,     contentpath::kCaptionWin2,     contentpath::kCaptionWin3,
-                               contentpath::kCaptionGoal,     contentpath::kCaptionOpponentGoal,
-                               contentpath::kCaptionMatchBegin, contentpath::kCaptionLongPass, contentpath::kCaptionWin4,
-                               contentpath::kCaptionBad1,     contentpath::kCaptionBad2,     contentpath::kCaptionBad3,
-                               contentpath::kCaptionBad4,     contentpath::kCaptionPerfect};
+    const char* effects[16] = {
+        contentpath::kCaptionNeutral1, contentpath::kCaptionNeutral2,     contentpath::kCaptionNeutral3,
+        contentpath::kCaptionWin1,     contentpath::kCaptionWin2,         contentpath::kCaptionWin3,
+        contentpath::kCaptionGoal,     contentpath::kCaptionOpponentGoal, contentpath::kCaptionMatchBegin,
+        contentpath::kCaptionLongPass, contentpath::kCaptionWin4,         contentpath::kCaptionBad1,
+        contentpath::kCaptionBad2,     contentpath::kCaptionBad3,         contentpath::kCaptionBad4,
+        contentpath::kCaptionPerfect};
     for (int i = 0; i < 16; ++i) captionEffectImages[i] = loadImageCentred(effects[i], kCaptionFlags);
     TTextCaption::setup();
 }

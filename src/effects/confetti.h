@@ -16,15 +16,15 @@ class TKonfetti : public EffectListItem<TKonfetti> {
 public:
     virtual ~TKonfetti() = default;
 
-    int n = 0;                  // index into confettiImages, 0 to 5
-    float x = 0.0f, y = 0.0f;   // centre
-    float ax = 0.0f, ay = 0.0f; // pixels per frame
-    float a = 1.0f;             // alpha
-    float s = 1.0f;             // scale
-    float sx = 1.0f;            // horizontal flip factor, -1 to 1
-    float dsx = -1.0f;          // the end the flip factor moves toward
-    float r = 0.0f;             // rotation in degrees
-    float ar = 0.0f;            // degrees per frame
+    int n = 0;                   // index into confettiImages, 0 to 5
+    float x = 0.0f, y = 0.0f;    // centre
+    float ax = 0.0f, ay = 0.0f;  // pixels per frame
+    float a = 1.0f;              // alpha
+    float s = 1.0f;              // scale
+    float sx = 1.0f;             // horizontal flip factor, -1 to 1
+    float dsx = -1.0f;           // the end the flip factor moves toward
+    float r = 0.0f;              // rotation in degrees
+    float ar = 0.0f;             // degrees per frame
 
     virtual void draw();
     // Falls, spins and turns over; leaves confettiList below y = 800.

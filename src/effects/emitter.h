@@ -17,11 +17,11 @@ class TEmitter : public EffectListItem<TEmitter> {
 public:
     virtual ~TEmitter() = default;
 
-    float x = 0.0f, y = 0.0f;  // where the particles are made
-    int startTime = 0;         // clock (ms) of the first making
-    int endTime = 0;           // clock after which it ends
-    int waitTime = 0;          // clock after which the next making is due
-    int inter = 0;             // ms between makings
+    float x = 0.0f, y = 0.0f;      // where the particles are made
+    int startTime = 0;             // clock (ms) of the first making
+    int endTime = 0;               // clock after which it ends
+    int waitTime = 0;              // clock after which the next making is due
+    int inter = 0;                 // ms between makings
     EmitterList* lista = nullptr;  // the list it was made for
     int typ = 0;                   // what it makes; other kinds make nothing
 

@@ -124,10 +124,9 @@ void drawParticles(ParticleList* list) {
     listOr(list).forEach([](TParticle& p) { p.draw(); });
 }
 
-std::shared_ptr<TParticle> createParticle(int n, float x1, float y1, float x2, float y2, float mx, float my,
-                                          TRGB rgb, float startA, float endA, float startS, float endS,
-                                          float startR, float endR, int blend, int delay, int lifeTime,
-                                          ParticleList* list) {
+std::shared_ptr<TParticle> createParticle(int n, float x1, float y1, float x2, float y2, float mx, float my, TRGB rgb,
+                                          float startA, float endA, float startS, float endS, float startR, float endR,
+                                          int blend, int delay, int lifeTime, ParticleList* list) {
     auto p = std::make_shared<TParticle>();
     p->n = n;
     p->x1 = x1;

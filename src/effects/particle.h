@@ -31,11 +31,11 @@ public:
     TRGB rgb;
     float x = 0.0f, y = 0.0f;  // centre of the image now
     int blend = kParticleLightBlend;
-    int startTime = 0;  // clock (ms) at which it starts to live; still and unseen before
-    int bornTime = 0;   // clock of its first update at or after startTime
-    int lifeTime = 1;   // ms; 0 or less lives as 1
-    float lifePer = 0.0f;  // part of the life gone, 0 to 1
-    int giveBonusC = 0;    // wild-card kind 1..4 credited when it ends, or 0
+    int startTime = 0;                                 // clock (ms) at which it starts to live; still and unseen before
+    int bornTime = 0;                                  // clock of its first update at or after startTime
+    int lifeTime = 1;                                  // ms; 0 or less lives as 1
+    float lifePer = 0.0f;                              // part of the life gone, 0 to 1
+    int giveBonusC = 0;                                // wild-card kind 1..4 credited when it ends, or 0
     float x1 = 0.0f, y1 = 0.0f, x2 = 0.0f, y2 = 0.0f;  // start and end of the path
     float per = 0.0f;                                  // path parameter of the last move
     float mx = 0.0f, my = 0.0f;                        // control point of the path
@@ -74,7 +74,6 @@ void drawParticles(ParticleList* list = nullptr);
 
 // A new particle on the curve from (x1, y1) to (x2, y2) pulled toward (mx, my),
 // standing at its start, appended to the list (null: particleList).
-std::shared_ptr<TParticle> createParticle(int n, float x1, float y1, float x2, float y2, float mx, float my,
-                                          TRGB rgb, float startA, float endA, float startS, float endS,
-                                          float startR, float endR, int blend, int delay, int lifeTime,
-                                          ParticleList* list = nullptr);
+std::shared_ptr<TParticle> createParticle(int n, float x1, float y1, float x2, float y2, float mx, float my, TRGB rgb,
+                                          float startA, float endA, float startS, float endS, float startR, float endR,
+                                          int blend, int delay, int lifeTime, ParticleList* list = nullptr);

@@ -13,8 +13,8 @@ std::shared_ptr<TParticle> scatterSpark(int image, float x, float y, TRGB rgb, i
     const bool pullAcross = randomInt(0, 1) == 1;
     const float mx = pullAcross ? ex : x;
     const float my = pullAcross ? y : ey;
-    return createParticle(image, x, y, ex, ey, mx, my, rgb, 1.0f, 0.0f, 1.0f, 1.0f, 0.0f, 360.0f,
-                          kParticleLightBlend, 0, lifeTime);
+    return createParticle(image, x, y, ex, ey, mx, my, rgb, 1.0f, 0.0f, 1.0f, 1.0f, 0.0f, 360.0f, kParticleLightBlend,
+                          0, lifeTime);
 }
 
 // A particle that stays at (x, y).
@@ -50,12 +50,11 @@ std::shared_ptr<TParticle> fallingSpark(float x, float y) {
     const int h = randomInt(60, 120);
     const float ex = x + side;
     const float ey = y + static_cast<float>(h);
-    return createParticle(4, x, y, ex, ey, ex, y, newRGB(randomInt(200, 255), 0, 0), 1.0f, 0.0f, 0.2f, 1.5f, 0.0f,
-                          0.0f, kParticleLightBlend, 0, 1000);
+    return createParticle(4, x, y, ex, ey, ex, y, newRGB(randomInt(200, 255), 0, 0), 1.0f, 0.0f, 0.2f, 1.5f, 0.0f, 0.0f,
+                          kParticleLightBlend, 0, 1000);
 }
 
-std::shared_ptr<TParticle> rayParticle(int n, float x, float y, float angle, float distance, TRGB rgb,
-                                       int lifeTime) {
+std::shared_ptr<TParticle> rayParticle(int n, float x, float y, float angle, float distance, TRGB rgb, int lifeTime) {
     const float ex = x + distance * cosDeg(angle);
     const float ey = y + distance * sinDeg(angle);
     return createParticle(n, x, y, ex, ey, (x + ex) / 2.0f, (y + ey) / 2.0f, rgb, 1.0f, 0.0f, 1.0f, 2.0f, 0.0f, 0.0f,

@@ -17,8 +17,7 @@ std::shared_ptr<TParticle> starParticle(float x, float y);
 std::shared_ptr<TParticle> fallingSpark(float x, float y);
 // Image n flying straight out from (x, y) at an angle (degrees) for a
 // distance, growing and fading (point bursts).
-std::shared_ptr<TParticle> rayParticle(int n, float x, float y, float angle, float distance, TRGB rgb,
-                                       int lifeTime);
+std::shared_ptr<TParticle> rayParticle(int n, float x, float y, float angle, float distance, TRGB rgb, int lifeTime);
 // A white star spinning once on the spot while it fades, after a delay (the
 // wild-card trail).
 std::shared_ptr<TParticle> spinningStar(float x, float y, int delay, int lifeTime);

@@ -29,7 +29,7 @@ private:
         float x = 0.0f, y = 0.0f;
         int keyCode = -1;  // a key instead of the pointer
         int delay = 0, hold = 1;
-        int phase = 0;     // 0 wait and move, 1 press, 2 hold, 3 release
+        int phase = 0;  // 0 wait and move, 1 press, 2 hold, 3 release
     };
     std::deque<Action> actions;
     bool buttonDown = false;

@@ -9,7 +9,7 @@
 class TEnemyGoal : public TLotteryPanel {
 public:
     TEnemyGoal();
-    int goaljest = 0;  // 1 when the picked card is the opponent's goal
+    int goaljest = 0;          // 1 when the picked card is the opponent's goal
     TEkran* behind = nullptr;  // the backdrop of this opening
 
     // Runs the attack over `screen` (the card game when null); 1 when the

@@ -24,9 +24,8 @@ void TEventPanel::filterCandidates(std::vector<EventCardRef>& candidates) const 
     // that takes cards, a wild card or a goal away from a newcomer.
     const TProfile* p = currentProfile();
     if (!p || p->meczID != 1 || p->levelId >= 4) return;
-    std::erase_if(candidates, [](const EventCardRef& c) {
-        return c->id == 2 || c->id == 3 || c->id == 12 || c->id == 13;
-    });
+    std::erase_if(candidates,
+                  [](const EventCardRef& c) { return c->id == 2 || c->id == 3 || c->id == 12 || c->id == 13; });
 }
 
 void TEventPanel::developerKeys() {

@@ -298,7 +298,8 @@ void TLotteryPanel::autoPlay(TAutoHand& hand) {
     if (hand.busy() || !Gui) return;
     // A tip over the panel is read first and closed with a click on it.
     if (const TipRef tip = tipOnScreen()) {
-        if (tip->a >= 1.0f) hand.click((tip->dim.x1 + tip->dim.x2) / 2.0f, (tip->dim.y1 + tip->dim.y2) / 2.0f, randomInt(60, 120));
+        if (tip->a >= 1.0f)
+            hand.click((tip->dim.x1 + tip->dim.x2) / 2.0f, (tip->dim.y1 + tip->dim.y2) / 2.0f, randomInt(60, 120));
         return;
     }
     auto clickOn = [&hand, this](const std::string& id, int delay) {

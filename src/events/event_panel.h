@@ -41,19 +41,19 @@ public:
     std::vector<EventCardRef> listaEventow;  // the deck read at setup
     std::vector<EventCardRef> events;        // this opening's candidates, shuffled
     platform::FontRef fontTitle, fontOpis;
-    platform::ImageRef img;                  // the panel, handle at its centre
-    float jump = 0.0f;      // bounce height (1000 = out of sight)
-    float jumpH = 0.0f;     // current lift of panel, cards and buttons
-    float lastJump = 0.0f;  // not used
+    platform::ImageRef img;  // the panel, handle at its centre
+    float jump = 0.0f;       // bounce height (1000 = out of sight)
+    float jumpH = 0.0f;      // current lift of panel, cards and buttons
+    float lastJump = 0.0f;   // not used
     float jSpeed = 0.0f;
-    std::string state;      // "BEGIN", "RANDOM", "PICKED", "MOVE", "END"
+    std::string state;  // "BEGIN", "RANDOM", "PICKED", "MOVE", "END"
     int showCard = 0;
     std::unique_ptr<TBMFont> titleFont, opisFont;
     float ps = 0.0f, dps = 0.0f;  // picked card's animation and its target
     EventCardRef pickedEvent;
-    int ind = 0;                   // the card shown while cycling
-    float gAlpha = 0.0f;           // alpha of the cycling cards and buttons
-    int time = 0;                  // clock time of the next cycling step
+    int ind = 0;          // the card shown while cycling
+    float gAlpha = 0.0f;  // alpha of the cycling cards and buttons
+    int time = 0;         // clock time of the next cycling step
     int stepTime = 100;
     float jumpPer = 0.0f, dJumpPer = 0.0f;
 

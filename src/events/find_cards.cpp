@@ -20,13 +20,13 @@
 
 namespace {
 
-constexpr int kGap = 10;                       // between cards
+constexpr int kGap = 10;  // between cards
 constexpr float kGridCentreX = 512.0f, kGridCentreY = 424.0f;
 constexpr int kInfoX = 320, kInfoY = 215, kInfoWidth = 378;
 constexpr float kTurnsCentreX = 512.0f, kTurnsY = 290.0f;
-constexpr float kShadowAlpha = 0.3f;           // of the black copy under the texts
-constexpr float kHighlightAlpha = 0.3f;        // of the light drawn over the hovered card
-constexpr int kSparks = 120;                   // every 3 degrees from 1 to 358
+constexpr float kShadowAlpha = 0.3f;     // of the black copy under the texts
+constexpr float kHighlightAlpha = 0.3f;  // of the light drawn over the hovered card
+constexpr int kSparks = 120;             // every 3 degrees from 1 to 358
 constexpr float kSparkReach = 80.0f;
 constexpr int kSparkParticle = 3;
 constexpr int kAutoPauseMin = 10, kAutoPauseMax = 30;  // frames before the automatic player clicks

@@ -28,11 +28,11 @@ class TFindCardsScreen : public TEkran {
 public:
     std::vector<std::vector<std::unique_ptr<TFlipCard>>> pole;  // rows x cols
     int rows = 2, cols = 5;
-    int posX = 0, posY = 0;  // top-left of the grid
-    int fW = 0, fH = 0;      // size of the grid
+    int posX = 0, posY = 0;     // top-left of the grid
+    int fW = 0, fH = 0;         // size of the grid
     TFlipCard* over = nullptr;  // the card under the pointer, if a click may turn it
-    int liczba = 0;          // turns left
-    int foundBall = 0;       // 1 once the ball is face up
+    int liczba = 0;             // turns left
+    int foundBall = 0;          // 1 once the ball is face up
     platform::FontRef font, font2;
     std::string txtWin, txtLose, txtLiczba, txtInfo;
     std::vector<platform::ImageRef> faces;  // card faces by content kind, handles centred

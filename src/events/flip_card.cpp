@@ -62,18 +62,12 @@ void TFlipCard::_update_wait() {
 void TFlipCard::_update_check() { state = "LIE"; }
 
 void TFlipCard::_updateState() {
-    if (state == "SHOW")
-        _update_show();
-    else if (state == "SHOW-SIDE")
-        _update_show_side();
-    else if (state == "CHECK")
-        _update_check();
-    else if (state == "WAIT")
-        _update_wait();
-    else if (state == "HIDE-SIDE")
-        _update_hide_side();
-    else if (state == "HIDE")
-        _update_hide();
+    if (state == "SHOW") _update_show();
+    else if (state == "SHOW-SIDE") _update_show_side();
+    else if (state == "CHECK") _update_check();
+    else if (state == "WAIT") _update_wait();
+    else if (state == "HIDE-SIDE") _update_hide_side();
+    else if (state == "HIDE") _update_hide();
 }
 
 int TFlipCard::_updateOver() {

@@ -26,8 +26,8 @@ public:
     float a = 0.0f;              // alpha
     float da = 1.0f;             // target alpha
     std::string state;
-    int t = 0;                   // what the card hides (each game names its kinds)
-    int waitTime = 0;            // clock value that ends "WAIT"
+    int t = 0;         // what the card hides (each game names its kinds)
+    int waitTime = 0;  // clock value that ends "WAIT"
 
     // The back while face down, else the face, at the centre with the given
     // alpha, squeezed by sx.

@@ -31,19 +31,19 @@ constexpr float kSpotX = 512.0f;
 constexpr float kSpotY = 768.0f / 2.0f + 120.0f;
 constexpr float kKeeperStartX = 512.0f, kKeeperY = 200.0f;
 constexpr float kKeeperZoneLeft = 419.0f, kKeeperZoneRight = 419.0f + 188.0f;
-constexpr float kSwing = 45.0f;              // the arrow's swing each way
+constexpr float kSwing = 45.0f;  // the arrow's swing each way
 constexpr float kAimSpeed = 2.0f;
 constexpr float kKeeperAimingSpeed = 3.0f;
 constexpr float kKeeperKickSpeedMin = 3.0f, kKeeperKickSpeedMax = 5.0f;
-constexpr float kPowerRate = 0.01f;          // per frame of holding
-constexpr float kLeastPower = 0.4f;          // a kick with nothing charged
-constexpr float kFullSpeed = 15.0f;          // units per frame at full power
-constexpr float kStepsPerUnit = 1.5f;        // path points per unit of travel
-constexpr int kAfterKick = 1000;             // ms between the ball stopping and the end
-constexpr float kFadeReach = 20.0f;          // units beyond the field over which the ball fades
-constexpr float kFarthestScale = 0.7f;       // shrink of the ball at the top of the screen
+constexpr float kPowerRate = 0.01f;     // per frame of holding
+constexpr float kLeastPower = 0.4f;     // a kick with nothing charged
+constexpr float kFullSpeed = 15.0f;     // units per frame at full power
+constexpr float kStepsPerUnit = 1.5f;   // path points per unit of travel
+constexpr int kAfterKick = 1000;        // ms between the ball stopping and the end
+constexpr float kFadeReach = 20.0f;     // units beyond the field over which the ball fades
+constexpr float kFarthestScale = 0.7f;  // shrink of the ball at the top of the screen
 constexpr float kScreenW = 1024.0f, kScreenH = 768.0f;
-constexpr float kAutoAimSpread = 15.0f;      // the automatic player aims within this of the middle
+constexpr float kAutoAimSpread = 15.0f;  // the automatic player aims within this of the middle
 constexpr int kAutoHoldMin = 1, kAutoHoldMax = 99;
 
 // The test aid: with this file in the working folder Space restarts the kick
@@ -263,10 +263,8 @@ void TPenaltyKick::_update_move() {
 void TPenaltyKick::_update_end_wait() {
     if (platform::millisecs() <= time) return;
     state = "END";
-    if (trafiono == 1)
-        win();
-    else
-        lose();
+    if (trafiono == 1) win();
+    else lose();
 }
 
 void TPenaltyKick::_update_end() {

@@ -30,27 +30,27 @@ public:
     platform::ImageRef paletka;  // the goalkeeper, handle at its centre
     platform::ImageRef arrow;    // handle at its foot, on the ball
     std::string state;
-    int holded = 0;          // 1 while the button charges the shot
-    int strzelono = 0;       // the result: 1 scored
-    int time = 0;            // clock value ending "END-WAIT"
-    int trafiono = 0;        // 1 once the ball has been in the goal mouth
+    int holded = 0;     // 1 while the button charges the shot
+    int strzelono = 0;  // the result: 1 scored
+    int time = 0;       // clock value ending "END-WAIT"
+    int trafiono = 0;   // 1 once the ball has been in the goal mouth
     float ballX = 0.0f, bally = 0.0f;
-    float startY = 0.0f;     // the penalty spot's height
+    float startY = 0.0f;         // the penalty spot's height
     float px = 0.0f, py = 0.0f;  // goalkeeper centre
-    float speed = 1.0f;      // ball speed factor 0..1
-    float dSpeed = 1.0f;     // its target (0 once the ball is stopped)
-    float speedMove = 0.05f; // how fast the ball slows
-    int wBramce = 0;         // 1 when the last test found the ball in the goal mouth
-    float k = 0.0f;          // arrow angle, degrees, 0 straight up, clockwise positive
-    float dk = 0.0f;         // the end of the swing it heads for (-45 or 45)
-    float moc = 0.0f;        // shot power 0..1
+    float speed = 1.0f;          // ball speed factor 0..1
+    float dSpeed = 1.0f;         // its target (0 once the ball is stopped)
+    float speedMove = 0.05f;     // how fast the ball slows
+    int wBramce = 0;             // 1 when the last test found the ball in the goal mouth
+    float k = 0.0f;              // arrow angle, degrees, 0 straight up, clockwise positive
+    float dk = 0.0f;             // the end of the swing it heads for (-45 or 45)
+    float moc = 0.0f;            // shot power 0..1
     float sx = 1.0f, sy = 1.0f;  // arrow scale; sy shows the power
-    float kSpeed = 2.0f;     // swing, degrees per frame
+    float kSpeed = 2.0f;         // swing, degrees per frame
     float ax = 0.0f, ay = 0.0f;  // ball velocity at full speed
-    TDim rect;               // the playing field (the ball fades beyond it)
-    TDim bramkaDim;          // the goal mouth
-    float kier = 1.0f;       // goalkeeper direction, -1 or 1
-    float gSpeed = 3.0f;     // goalkeeper speed
+    TDim rect;                   // the playing field (the ball fades beyond it)
+    TDim bramkaDim;              // the goal mouth
+    float kier = 1.0f;           // goalkeeper direction, -1 or 1
+    float gSpeed = 3.0f;         // goalkeeper speed
     std::string txtWin, txtLose, txtInfo;
     platform::FontRef infoFont;
 

@@ -11,13 +11,13 @@ public:
     static constexpr int kMaxPositions = 100;
 
     std::array<std::array<int, kMaxPositions>, kMaxAnims> frameN{};  // frame numbers per row
-    std::array<int, kMaxAnims> frames{};     // positions filled per row
-    std::array<int, kMaxAnims> maxFrames{};  // kept equal to frames
-    int anims = 0;                           // names registered
-    std::array<std::string, kMaxAnims> animName;  // upper-cased; empty = free
-    int animFrames = 0;  // highest frame number stored (see liczbaKlatek)
-    int animTime = 0;    // clock value at which the current frame ends
-    std::array<int, kMaxAnims> frameDelta{};  // ms per frame of each row
+    std::array<int, kMaxAnims> frames{};                             // positions filled per row
+    std::array<int, kMaxAnims> maxFrames{};                          // kept equal to frames
+    int anims = 0;                                                   // names registered
+    std::array<std::string, kMaxAnims> animName;                     // upper-cased; empty = free
+    int animFrames = 0;                                              // highest frame number stored (see liczbaKlatek)
+    int animTime = 0;                                                // clock value at which the current frame ends
+    std::array<int, kMaxAnims> frameDelta{};                         // ms per frame of each row
 
     virtual ~TAnimData() = default;
 

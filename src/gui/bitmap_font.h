@@ -44,7 +44,7 @@ public:
     uint16_t StretchH = 0;                                               // kept only
     uint8_t AA = 0;                                                      // kept only
     uint8_t PaddingUp = 0, PaddingRight = 0, SpacingHoriz = 0, SpacingVert = 0;
-    uint8_t Outline = 0;                          // kept only
+    uint8_t Outline = 0;                                   // kept only
     int LineHeight = 0, Base = 0, ScaleW = 0, ScaleH = 0;  // kept only
     int Pages = 0;
     uint8_t Packed = 0;
@@ -52,8 +52,8 @@ public:
     std::u32string IdStr;  // the ids of all records, in record order
     std::vector<int> Id;
     std::vector<uint16_t> X, Y, Width, Height, XOffset, YOffset, XAdvance;
-    std::vector<uint8_t> Page;  // packed fonts: page * 4 + channel index
-    int ASCII[256] = {};        // record index by character code
+    std::vector<uint8_t> Page;                 // packed fonts: page * 4 + channel index
+    int ASCII[256] = {};                       // record index by character code
     std::vector<std::u32string> KerningChars;  // by record of the first character
     std::vector<std::string> KerningValue;     // amounts' low bytes, same positions
     float XScale = 1.0f, YScale = 1.0f;
@@ -103,8 +103,7 @@ public:
     void LoadDescriptor(const std::string& folder, const std::string& bytes, const std::string& source = "");
     // Draws one glyph rectangle of a page at (x, y) with the current pen.
     // Tests and special fonts may watch the glyphs here.
-    virtual void DrawGlyph(const platform::ImageRef& page, float x, float y, float sx, float sy, float sw,
-                           float sh);
+    virtual void DrawGlyph(const platform::ImageRef& page, float x, float y, float sx, float sy, float sw, float sh);
 
     // Amount of the kerning pair (record, second character), 0 when none.
     int KerningAmount(int record, uint32_t second) const;

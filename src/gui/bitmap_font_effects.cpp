@@ -41,7 +41,8 @@ void TBMFont::DecodeChannels() {
                 continue;
             }
             std::vector<uint8_t> rgba(src->size(), 255);
-            for (size_t p = 0; p < src->size(); p += 4) rgba[p + 3] = (*src)[p + static_cast<size_t>(kByteOfChannel[j])];
+            for (size_t p = 0; p < src->size(); p += 4)
+                rgba[p + 3] = (*src)[p + static_cast<size_t>(kByteOfChannel[j])];
             split.push_back(pageFrom(page->pixelWidth(), page->pixelHeight(), std::move(rgba), page->flags()));
         }
     }
@@ -81,7 +82,8 @@ void TBMFont::ApplyTexture(const platform::ImageRef& texture) {
                     const int tx = std::clamp(tw / 2 + xoffset + col - xadvance / 2, 0, tw - 1);
                     const size_t d = (static_cast<size_t>(py) * static_cast<size_t>(pw) + static_cast<size_t>(px)) * 4;
                     const size_t t = (static_cast<size_t>(ty) * static_cast<size_t>(tw) + static_cast<size_t>(tx)) * 4;
-                    for (int k = 0; k < 3; ++k) out[d + k] = static_cast<uint8_t>(ClipByte((*src)[d + k] * (*tex)[t + k] / 192));
+                    for (int k = 0; k < 3; ++k)
+                        out[d + k] = static_cast<uint8_t>(ClipByte((*src)[d + k] * (*tex)[t + k] / 192));
                     out[d + 3] = (*src)[d + 3];
                 }
             }
@@ -124,7 +126,10 @@ void TBMFont::CreateShadow(float blur, int level) {
                         const int sx = x - ox;
                         if (sx < 0 || sx >= w) continue;
                         const float a =
-                            weight * (*src)[(static_cast<size_t>(sy) * static_cast<size_t>(w) + static_cast<size_t>(sx)) * 4 + 3] / 255.0f;
+                            weight *
+                            (*src)[(static_cast<size_t>(sy) * static_cast<size_t>(w) + static_cast<size_t>(sx)) * 4 +
+                                   3] /
+                            255.0f;
                         float& v = dark[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
                         v = v * (1.0f - a) + shade * a;
                     }

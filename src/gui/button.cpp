@@ -28,16 +28,16 @@ void TButton::loadCenteredStrip(const std::string& path, int cells, int dir) {
     countDims();
 }
 
-std::shared_ptr<TButton> TButton::createSimpleButton(const std::string& id, const std::string& path, float x,
-                                                     float y, int visible, int active) {
+std::shared_ptr<TButton> TButton::createSimpleButton(const std::string& id, const std::string& path, float x, float y,
+                                                     int visible, int active) {
     platform::ImageRef image =
         loadImageChecked(path, platform::IMAGE_MASKED | platform::IMAGE_FILTERED | platform::IMAGE_MIPMAPPED);
     platform::midHandleImage(image);
     return createSimpleButton(id, image, x, y, visible, active);
 }
 
-std::shared_ptr<TButton> TButton::createSimpleButton(const std::string& id, const platform::ImageRef& image,
-                                                     float x, float y, int visible, int active) {
+std::shared_ptr<TButton> TButton::createSimpleButton(const std::string& id, const platform::ImageRef& image, float x,
+                                                     float y, int visible, int active) {
     auto b = std::make_shared<TButton>();
     b->place(id, x, y, SIMPLE_BUTTON, visible, active);
     b->_image = image;
@@ -47,9 +47,8 @@ std::shared_ptr<TButton> TButton::createSimpleButton(const std::string& id, cons
     return b;
 }
 
-std::shared_ptr<TButton> TButton::createAnimButton(const std::string& id, const std::string& path, float x,
-                                                   float y, const std::string& scheme, int dir, int visible,
-                                                   int active) {
+std::shared_ptr<TButton> TButton::createAnimButton(const std::string& id, const std::string& path, float x, float y,
+                                                   const std::string& scheme, int dir, int visible, int active) {
     auto b = std::make_shared<TButton>();
     b->place(id, x, y, ANIM_BUTTON, visible, active);
     if (scheme.empty()) showError("Nieprawidlowy schemat :" + scheme);
@@ -58,9 +57,8 @@ std::shared_ptr<TButton> TButton::createAnimButton(const std::string& id, const 
     return b;
 }
 
-std::shared_ptr<TButton> TButton::createFadingStrip(const std::string& id, const std::string& path, float x,
-                                                    float y, int typ, int cells, int dir, int visible,
-                                                    int active) {
+std::shared_ptr<TButton> TButton::createFadingStrip(const std::string& id, const std::string& path, float x, float y,
+                                                    int typ, int cells, int dir, int visible, int active) {
     auto b = std::make_shared<TButton>();
     b->place(id, x, y, typ, visible, active);
     b->loadCenteredStrip(path, cells, dir);
@@ -68,13 +66,13 @@ std::shared_ptr<TButton> TButton::createFadingStrip(const std::string& id, const
     return b;
 }
 
-std::shared_ptr<TButton> TButton::createBlendButton(const std::string& id, const std::string& path, float x,
-                                                    float y, int dir, int visible, int active) {
+std::shared_ptr<TButton> TButton::createBlendButton(const std::string& id, const std::string& path, float x, float y,
+                                                    int dir, int visible, int active) {
     return createFadingStrip(id, path, x, y, BLEND_BUTTON, 2, dir, visible, active);
 }
 
-std::shared_ptr<TButton> TButton::createStepButton(const std::string& id, const std::string& path, float x,
-                                                   float y, int dir, int visible, int active) {
+std::shared_ptr<TButton> TButton::createStepButton(const std::string& id, const std::string& path, float x, float y,
+                                                   int dir, int visible, int active) {
     return createFadingStrip(id, path, x, y, FSTEP_BUTTON, 4, dir, visible, active);
 }
 
@@ -98,8 +96,8 @@ TRGB colourOrWhite(const std::optional<TRGB>& colour) {
 
 std::shared_ptr<TButton> TButton::createTextType(const std::string& id, int typ, const std::string& text,
                                                  const platform::FontRef& font, float x, float y,
-                                                 const std::optional<TRGB>& colour,
-                                                 const std::optional<TRGB>& outline, int visible, int active) {
+                                                 const std::optional<TRGB>& colour, const std::optional<TRGB>& outline,
+                                                 int visible, int active) {
     auto b = std::make_shared<TButton>();
     b->place(id, x, y, typ, visible, active);
     b->_txt = text;
@@ -111,8 +109,8 @@ std::shared_ptr<TButton> TButton::createTextType(const std::string& id, int typ,
 
 std::shared_ptr<TButton> TButton::createTextButton(const std::string& id, const std::string& text,
                                                    const platform::FontRef& font, float x, float y,
-                                                   std::optional<TRGB> colour, std::optional<TRGB> outline,
-                                                   int visible, int active) {
+                                                   std::optional<TRGB> colour, std::optional<TRGB> outline, int visible,
+                                                   int active) {
     auto b = createTextType(id, TEXT_BUTTON, text, font, x, y, colour, outline, visible, active);
     b->countDims();
     return b;

@@ -40,18 +40,18 @@ public:
     platform::FontRef _font;    // text types; null = the default font
     int _typ = SIMPLE_BUTTON;
     int _dir = kSideBySide;
-    std::optional<TRGB> outLine;  // outline colour of the text types; none = no outline
-    TAnimData _animData;          // named animations of an ANIM_BUTTON
-    int frames = 0;               // cells of the ANIM_BUTTON strip
-    int aktAnim = 0, aktFrame = 0;  // row playing and position within it
+    std::optional<TRGB> outLine;                            // outline colour of the text types; none = no outline
+    TAnimData _animData;                                    // named animations of an ANIM_BUTTON
+    int frames = 0;                                         // cells of the ANIM_BUTTON strip
+    int aktAnim = 0, aktFrame = 0;                          // row playing and position within it
     int _activeFlag = 0, _overFlag = 0, _unactiveFlag = 0;  // the scheme names them
     int _animNormal = 0, _animActive = 0, _animOver = 0, _animUnActive = 0;
     float _buttonAlpha = 1.0f, _dButtonAlpha = 1.0f;
     float _buttonScale = 1.0f, _dButtonScale = 1.0f;
     std::string _txt;
-    std::vector<float> _textScale;  // per-character scale (TEXT_SPEC_BUTTON1), sized to the text
-    float _chrN = 0.0f;             // position of the swell wave: character index plus fraction
-    int _wykonano = 0;              // the playing animation has run through its row
+    std::vector<float> _textScale;                // per-character scale (TEXT_SPEC_BUTTON1), sized to the text
+    float _chrN = 0.0f;                           // position of the swell wave: character index plus fraction
+    int _wykonano = 0;                            // the playing animation has run through its row
     float _textWidth = 0.0f, _textHeight = 0.0f;  // size of "O" in the font
     float _bigText = 2.0f;                        // extra scale of the swelling letter
     float _old4StepB = 0.0f, _new4StepB = 0.0f;   // cell faded from and to
@@ -59,19 +59,18 @@ public:
 
     // Creators. Each sets id, flags, kind code 0 and the type, and places the
     // button at (x, y). `dir` is kSideBySide or kStacked.
-    static std::shared_ptr<TButton> createSimpleButton(const std::string& id, const std::string& path, float x,
+    static std::shared_ptr<TButton> createSimpleButton(const std::string& id, const std::string& path, float x, float y,
+                                                       int visible, int active);
+    static std::shared_ptr<TButton> createSimpleButton(const std::string& id, const platform::ImageRef& image, float x,
                                                        float y, int visible, int active);
-    static std::shared_ptr<TButton> createSimpleButton(const std::string& id, const platform::ImageRef& image,
-                                                       float x, float y, int visible, int active);
-    static std::shared_ptr<TButton> createAnimButton(const std::string& id, const std::string& path, float x,
-                                                     float y, const std::string& scheme, int dir, int visible,
-                                                     int active);
-    static std::shared_ptr<TButton> createBlendButton(const std::string& id, const std::string& path, float x,
-                                                      float y, int dir, int visible, int active);
-    static std::shared_ptr<TButton> createStepButton(const std::string& id, const std::string& path, float x,
-                                                     float y, int dir, int visible, int active);
-    static std::shared_ptr<TButton> createStepBlendButton(const std::string& id, const std::string& path,
-                                                          float x, float y, int dir, int visible, int active);
+    static std::shared_ptr<TButton> createAnimButton(const std::string& id, const std::string& path, float x, float y,
+                                                     const std::string& scheme, int dir, int visible, int active);
+    static std::shared_ptr<TButton> createBlendButton(const std::string& id, const std::string& path, float x, float y,
+                                                      int dir, int visible, int active);
+    static std::shared_ptr<TButton> createStepButton(const std::string& id, const std::string& path, float x, float y,
+                                                     int dir, int visible, int active);
+    static std::shared_ptr<TButton> createStepBlendButton(const std::string& id, const std::string& path, float x,
+                                                          float y, int dir, int visible, int active);
     // A missing colour, or one whose red is negative, is white; a missing
     // outline draws none.
     static std::shared_ptr<TButton> createTextButton(const std::string& id, const std::string& text,
@@ -129,9 +128,8 @@ private:
     void place(const std::string& id, float x, float y, int typ, int visible, int active);
     // The strip types that fade in their cells: placed, strip loaded, own
     // alpha starting at 0.
-    static std::shared_ptr<TButton> createFadingStrip(const std::string& id, const std::string& path, float x,
-                                                      float y, int typ, int cells, int dir, int visible,
-                                                      int active);
+    static std::shared_ptr<TButton> createFadingStrip(const std::string& id, const std::string& path, float x, float y,
+                                                      int typ, int cells, int dir, int visible, int active);
     // What both text types set: placed, text, font, colour (white when
     // missing) and outline; the box is left to the type.
     static std::shared_ptr<TButton> createTextType(const std::string& id, int typ, const std::string& text,

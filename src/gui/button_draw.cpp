@@ -31,17 +31,13 @@ void TButton::draw(float dx, float dy) {
             platform::setAlpha(_alpha);
             drawImageCell(0, x, y);
             break;
-        case ANIM_BUTTON:
-            drawUnswelledCell(animCell(), x, y);
-            break;
+        case ANIM_BUTTON: drawUnswelledCell(animCell(), x, y); break;
         case BLEND_BUTTON:
             drawUnswelledCell(0, x, y);
             platform::setAlpha(_alpha * _buttonAlpha);
             drawImageCell(1, x, y);
             break;
-        case FSTEP_BUTTON:
-            drawUnswelledCell(stepCell(), x, y);
-            break;
+        case FSTEP_BUTTON: drawUnswelledCell(stepCell(), x, y); break;
         case FSTEP_BLEND_BUTTON:
             platform::setScale(_scale, _scale);
             platform::setAlpha(_alpha * _oldAlpha);
@@ -49,14 +45,9 @@ void TButton::draw(float dx, float dy) {
             platform::setAlpha(_alpha * _newAlpha);
             drawImageCell(static_cast<int>(_new4StepB), x, y);
             break;
-        case TEXT_BUTTON:
-            drawTextButton(dx, dy, false);
-            break;
-        case TEXT_SPEC_BUTTON1:
-            drawTextButton(dx, dy, true);
-            break;
-        default:
-            break;
+        case TEXT_BUTTON: drawTextButton(dx, dy, false); break;
+        case TEXT_SPEC_BUTTON1: drawTextButton(dx, dy, true); break;
+        default: break;
     }
 }
 

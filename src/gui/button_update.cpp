@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr float kOwnStep = 0.05f;      // the button's own easing per frame unit
-constexpr float kSwellSpeed = 0.08f;   // letters per frame unit of the swell wave
+constexpr float kOwnStep = 0.05f;     // the button's own easing per frame unit
+constexpr float kSwellSpeed = 0.08f;  // letters per frame unit of the swell wave
 constexpr float kHoverScale = 1.1f;
 constexpr int kDefaultFrameMs = 500;
 
@@ -193,20 +193,14 @@ void TButton::updateMe(float dx, float dy) {
             _dButtonAlpha = _over ? 1.0f : 0.0f;
             easeToward(_buttonAlpha, _dButtonAlpha, wzr * frameDelta);
             break;
-        case FSTEP_BUTTON:
-            break;  // the cell is chosen when drawing
+        case FSTEP_BUTTON: break;  // the cell is chosen when drawing
         case TEXT_BUTTON:
             _dButtonScale = _over ? kHoverScale : 1.0f;
             if (_clicked || _holded) _buttonScale = 1.0f;
             break;
-        case TEXT_SPEC_BUTTON1:
-            updateSwellWave();
-            break;
-        case FSTEP_BLEND_BUTTON:
-            updateStepBlend();
-            break;
-        default:
-            break;
+        case TEXT_SPEC_BUTTON1: updateSwellWave(); break;
+        case FSTEP_BLEND_BUTTON: updateStepBlend(); break;
+        default: break;
     }
     updateScaleAndAlpha();
 }

@@ -100,7 +100,7 @@ void TGui::Load(const std::string& path) {
 }
 
 std::shared_ptr<TSmallObject> TGui::_odbierzDeklaracje(const std::string& typ, const std::string& name,
-                                                      const std::vector<std::string>& tokens) {
+                                                       const std::vector<std::string>& tokens) {
     // The declaration's body is read as the only declaration of a bar body;
     // a missing closing "}" is supplied.
     std::vector<std::string> all = {"BAR", "-", "{", typ, name, "{"};
@@ -157,8 +157,8 @@ void TGui::setItemVisible(const std::string& id, int visible) {
 void TGui::reportMissing(const std::string& id, bool wrongType) {
     const std::string key = upperCase(id);
     if (!_reportedMissing.insert(key).second) return;
-    showError(std::string(wrongType ? "GUI widget of another kind : " : "GUI widget not found : ") + id +
-              " (" + _myPath + ")");
+    showError(std::string(wrongType ? "GUI widget of another kind : " : "GUI widget not found : ") + id + " (" +
+              _myPath + ")");
 }
 
 std::unique_ptr<TGui> loadGui(const std::string& path) {

@@ -26,15 +26,15 @@ public:
     TGui() { clear(); }
     virtual ~TGui() = default;
 
-    std::vector<std::shared_ptr<TRGMFont>> _fonts;  // FONT blocks; first match wins
-    ThemeList _themes;                              // THEME blocks
+    std::vector<std::shared_ptr<TRGMFont>> _fonts;            // FONT blocks; first match wins
+    ThemeList _themes;                                        // THEME blocks
     std::vector<std::shared_ptr<TGuiObject>> _listaObiektow;  // update and draw order
-    std::string _clicked;  // id clicked in the last update ("" when none)
-    std::string _over;     // id under the mouse in the last update
-    ThemeRef _theme;       // kept with the container, not used by it
+    std::string _clicked;                                     // id clicked in the last update ("" when none)
+    std::string _over;                                        // id under the mouse in the last update
+    ThemeRef _theme;                                          // kept with the container, not used by it
     std::string _url;
-    std::string _myPath;   // absolute path of the file last loaded
-    std::string remPath;   // working folder when loading began
+    std::string _myPath;  // absolute path of the file last loaded
+    std::string remPath;  // working folder when loading began
 
     // Empties the widget list and both ids; fonts and themes stay.
     virtual void clear();
@@ -61,7 +61,7 @@ public:
 
     // Steps of Load.
     virtual std::shared_ptr<TSmallObject> _odbierzDeklaracje(const std::string& typ, const std::string& name,
-                                                            const std::vector<std::string>& tokens);
+                                                             const std::vector<std::string>& tokens);
     virtual std::shared_ptr<TSimpleEntry> _createSimpleEntry(const std::string& key, const std::string& value);
     virtual void dodajObiekt(const std::string& kind, const std::string& name, const GuiEntries& entries);
     virtual void dodajObiektZlozony(const std::string& kind, const std::string& name, const GuiEntries& entries,

@@ -61,8 +61,7 @@ std::vector<std::vector<std::string>> groupGuiBlocks(const std::vector<std::stri
         }
         if (tok == "{") {
             if (depth >= kGuiMaxNesting) {
-                showError("GUI block nested deeper than " + std::to_string(kGuiMaxNesting) +
-                          " levels dropped");
+                showError("GUI block nested deeper than " + std::to_string(kGuiMaxNesting) + " levels dropped");
                 droppedDepth = 1;
                 continue;
             }
@@ -127,8 +126,7 @@ void readPlainBody(const std::vector<std::string>& t, size_t i, GuiEntries& entr
 // The body of a BAR block: a key followed by anything but "=" opens a nested
 // declaration TYPE NAME { ... } closed by its "}". Walked with an explicit
 // stack so any input depth is safe; declarations never closed are dropped.
-void readBarBody(const std::vector<std::string>& t, size_t i, GuiEntries& entries,
-                 GuiDeclarations& declarations) {
+void readBarBody(const std::vector<std::string>& t, size_t i, GuiEntries& entries, GuiDeclarations& declarations) {
     const size_t n = t.size();
     std::vector<std::shared_ptr<TSmallObject>> open;
     int droppedDepth = 0;  // declarations opened beyond the nesting limit
@@ -203,9 +201,7 @@ std::vector<int> guiNumberList(const std::string& value) {
     return out;
 }
 
-int guiListValue(const std::vector<int>& list, size_t i, int fallback) {
-    return i < list.size() ? list[i] : fallback;
-}
+int guiListValue(const std::vector<int>& list, size_t i, int fallback) { return i < list.size() ? list[i] : fallback; }
 
 bool guiFlag(const std::string& value) { return upperCase(value) == "TRUE"; }
 

@@ -17,10 +17,8 @@ bool guiKindHasUpdate(int kind) {
         case GUI_KIND_SLIDER:
         case GUI_KIND_TEXT_ENTRY:
         case GUI_KIND_MENU_BAR:
-        case GUI_KIND_CONTROL_CONTAINER:
-            return true;
-        default:
-            return false;
+        case GUI_KIND_CONTROL_CONTAINER: return true;
+        default: return false;
     }
 }
 
@@ -47,8 +45,7 @@ void TGuiObject::clear() {
 void TGuiObject::update(float dx, float dy) {
     const TMouse* m = currentMouse;
     if (_v && _a && m) {
-        bool inside = m->x >= dim.x1 + dx && m->x <= dim.x2 + dx && m->y >= dim.y1 + dy &&
-                      m->y <= dim.y2 + dy;
+        bool inside = m->x >= dim.x1 + dx && m->x <= dim.x2 + dx && m->y >= dim.y1 + dy && m->y <= dim.y2 + dy;
         if (inside) {
             _over = 1;
             _clicked = m->leftPressed ? 1 : 0;

@@ -30,16 +30,16 @@ public:
     virtual ~TGuiObject() = default;
 
     std::string _id;
-    int _v = 1;       // visible (drawn by the container)
-    int _a = 1;       // active (reacts to the mouse and its key)
-    int _class = 0;   // kind code (GuiKind)
+    int _v = 1;      // visible (drawn by the container)
+    int _a = 1;      // active (reacts to the mouse and its key)
+    int _class = 0;  // kind code (GuiKind)
     TDim dim;
     float _alpha = 1.0f, _dAlpha = 1.0f;  // current and target alpha
     float _scale = 1.0f, _dScale = 1.0f;  // current and target scale
     TRGB rgb;
-    int _over = 0;     // the mouse is inside the box
-    int _clicked = 0;  // pressed inside the box this frame, or the key was hit
-    int _holded = 0;   // the left button was held inside the box
+    int _over = 0;      // the mouse is inside the box
+    int _clicked = 0;   // pressed inside the box this frame, or the key was hit
+    int _holded = 0;    // the left button was held inside the box
     float wzr = 0.03f;  // easing step of alpha and scale per frame unit
     int _key = 0;       // key that clicks the widget (0 = none)
 

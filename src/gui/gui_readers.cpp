@@ -95,8 +95,7 @@ TTextValues readTextValues(const GuiEntries& entries, TGui* gui) {
                                } else if (key == "SHADOW") {
                                    const std::vector<int> n = guiNumberList(value);
                                    v.shadow = true;
-                                   v.shadowRGB =
-                                       newRGB(guiListValue(n, 0), guiListValue(n, 1), guiListValue(n, 2));
+                                   v.shadowRGB = newRGB(guiListValue(n, 0), guiListValue(n, 1), guiListValue(n, 2));
                                } else if (key == "ALIGN") {
                                    v.align = upperCase(value);
                                }
@@ -114,10 +113,10 @@ TAnimValues readAnimValues(const GuiEntries& entries, TGui* gui) {
 TWindowValues readWindowValues(const GuiEntries& entries, TGui* gui) {
     TWindowValues start;
     start.theme = currentTheme;
-    const TWindowValues v = readBlockValues(
-        entries, gui, std::move(start), [gui](const std::string& key, const std::string& value, TWindowValues& w) {
-            if (key == "THEME") w.theme = themeValue(value, gui);
-        });
+    const TWindowValues v = readBlockValues(entries, gui, std::move(start),
+                                            [gui](const std::string& key, const std::string& value, TWindowValues& w) {
+                                                if (key == "THEME") w.theme = themeValue(value, gui);
+                                            });
     if (!v.theme) showError("No theme for window object!");
     return v;
 }
@@ -132,11 +131,11 @@ TTextEntryValues readTextEntryValues(const GuiEntries& entries, TGui* gui) {
 TBarValues readBarValues(const GuiEntries& entries, TGui* gui) {
     TBarValues start;
     start.theme = currentTheme;
-    const TBarValues v = readBlockValues(
-        entries, gui, std::move(start), [gui](const std::string& key, const std::string& value, TBarValues& b) {
-            if (key == "WIDTH") b.width = parseGuiInt(value);
-            else if (key == "TEMAT") b.theme = themeValue(value, gui);
-        });
+    const TBarValues v = readBlockValues(entries, gui, std::move(start),
+                                         [gui](const std::string& key, const std::string& value, TBarValues& b) {
+                                             if (key == "WIDTH") b.width = parseGuiInt(value);
+                                             else if (key == "TEMAT") b.theme = themeValue(value, gui);
+                                         });
     if (!v.theme) showError("No theme asigned for bar object!");
     return v;
 }
@@ -156,8 +155,7 @@ std::shared_ptr<TGuiObject> readButtonBlock(const std::string& name, const GuiEn
     if (v.typ == "TEXT_BUTTON")
         return TButton::createTextButton(name, v.txt, fontOf(v.font), x, y, v.rgb, v.outline, v.visible, v.active);
     if (v.typ == "TEXT_SPEC_BUTTON1")
-        return TButton::createSpecTextButton(name, v.txt, fontOf(v.font), x, y, v.rgb, v.outline, v.visible,
-                                             v.active);
+        return TButton::createSpecTextButton(name, v.txt, fontOf(v.font), x, y, v.rgb, v.outline, v.visible, v.active);
     showError("Unknown button type : '" + v.typ + "' !");
     return nullptr;
 }
@@ -176,8 +174,8 @@ std::shared_ptr<TGuiObject> readTextBlock(const std::string& name, const GuiEntr
 
 std::shared_ptr<TGuiObject> readAnimBlock(const std::string& name, const GuiEntries& entries, TGui* gui) {
     const TAnimValues v = readAnimValues(entries, gui);
-    return TRGMAnimation::createAnimation(name, v.gfx, static_cast<float>(v.x), static_cast<float>(v.y),
-                                          v.schemat, v.visible, v.active);
+    return TRGMAnimation::createAnimation(name, v.gfx, static_cast<float>(v.x), static_cast<float>(v.y), v.schemat,
+                                          v.visible, v.active);
 }
 
 std::shared_ptr<TGuiObject> readWindowBlock(const std::string& name, const GuiEntries& entries, TGui* gui) {

@@ -27,9 +27,9 @@ GuiColour guiColourValue(const std::string& value);
 struct TButtonValues {
     std::string typ = "SIMPLE_BUTTON";  // compared case-sensitively
     int x = 0, y = 0;
-    std::string gfx;      // resolved path
+    std::string gfx;  // resolved path
     std::string schemat;
-    int dir = 0;          // 0 = frames side by side ("H"), 1 = stacked
+    int dir = 0;  // 0 = frames side by side ("H"), 1 = stacked
     std::string txt;
     TRGMFont* font = nullptr;  // null = default font
     GuiColour rgb = TRGB{};

@@ -48,8 +48,8 @@ std::string TBarTitle::shownText() const {
 }
 
 void TBarTitle::_createRect() {
-    rect = newDim(dim.x - 1.0f, dim.y, static_cast<float>(titleWidth(*this) + 2),
-                  static_cast<float>(lineHeight(_font)));
+    rect =
+        newDim(dim.x - 1.0f, dim.y, static_cast<float>(titleWidth(*this) + 2), static_cast<float>(lineHeight(_font)));
 }
 
 void TBarTitle::update() {
@@ -103,9 +103,7 @@ void TBarTitle::draw() {
 
 // --- TMenu -------------------------------------------------------------------------------
 
-TDim TMenu::screenBox() const {
-    return newDim(_comRect.x + barX(), _comRect.y + barY(), _comRect.w, _comRect.h);
-}
+TDim TMenu::screenBox() const { return newDim(_comRect.x + barX(), _comRect.y + barY(), _comRect.w, _comRect.h); }
 
 std::shared_ptr<TBarTitle> TMenu::addCommand(const std::string& commandId, const std::string& caption,
                                              const platform::FontRef& font) {
@@ -359,9 +357,9 @@ void TBelka::_updateMenus() {
 }
 
 void TBelka::getReady() {
-    const int ends = theme ? platform::imageWidth(theme->bar[TTheme::BAR_LEFT]) +
-                                 platform::imageWidth(theme->bar[TTheme::BAR_RIGHT])
-                           : 0;
+    const int ends =
+        theme ? platform::imageWidth(theme->bar[TTheme::BAR_LEFT]) + platform::imageWidth(theme->bar[TTheme::BAR_RIGHT])
+              : 0;
     _widthScale = dim.w - static_cast<float>(ends);
 }
 
@@ -389,8 +387,8 @@ void TBelka::createMenus(TBelka& bar, const GuiDeclarations& declarations, TGui*
     }
 }
 
-std::shared_ptr<TMenu> TBelka::getMenu(TBelka& bar, const TSmallObject& declaration, TMenu* parent,
-                                       int first, TGui* gui) {
+std::shared_ptr<TMenu> TBelka::getMenu(TBelka& bar, const TSmallObject& declaration, TMenu* parent, int first,
+                                       TGui* gui) {
     auto menu = std::make_shared<TMenu>();
     menu->id = declaration._name;
     menu->_first = first;
@@ -424,8 +422,8 @@ std::shared_ptr<TMenu> TBelka::getMenu(TBelka& bar, const TSmallObject& declarat
     return menu;
 }
 
-std::shared_ptr<TBelka> createMenuBar(const std::string& id, int x, int y, int width, ThemeRef theme,
-                                      TRGMFont* font, int visible, int active) {
+std::shared_ptr<TBelka> createMenuBar(const std::string& id, int x, int y, int width, ThemeRef theme, TRGMFont* font,
+                                      int visible, int active) {
     auto bar = std::make_shared<TBelka>();
     bar->theme = theme ? std::move(theme) : currentTheme;
     bar->dim = newDim(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),

@@ -26,13 +26,13 @@ class TBarTitle {
 public:
     virtual ~TBarTitle() = default;
 
-    TMenu* _parent = nullptr;   // the menu holding it; null for a top-level menu (the bar holds it)
-    TBelka* _belka = nullptr;   // the bar it belongs to
-    int checked = 0;            // shown with "* " in place of its two leading spaces
+    TMenu* _parent = nullptr;  // the menu holding it; null for a top-level menu (the bar holds it)
+    TBelka* _belka = nullptr;  // the bar it belongs to
+    int checked = 0;           // shown with "* " in place of its two leading spaces
     std::string title = "NO TITLE";
-    std::string id;             // reported when the entry is chosen
-    TDim dim;                   // relative to the bar
-    TDim rect;                  // the mouse area, in screen coordinates
+    std::string id;                       // reported when the entry is chosen
+    TDim dim;                             // relative to the bar
+    TDim rect;                            // the mouse area, in screen coordinates
     float _alpha = 0.0f, _dAlpha = 0.0f;  // opacity and its target
     int _over = 0, _clicked = 0;          // this frame
     platform::FontRef _font;
@@ -57,12 +57,12 @@ public:
 // it owns a drop-down box of entries.
 class TMenu : public TBarTitle {
 public:
-    TDim _comRect;                       // the drop-down box, relative to the bar
-    float _boxA = 0.0f, _dBoxA = 0.0f;   // box opacity and its target
-    int _width = 0;                      // not used
-    int _first = 0;                      // a top-level menu (its title lies on the bar)
+    TDim _comRect;                                       // the drop-down box, relative to the bar
+    float _boxA = 0.0f, _dBoxA = 0.0f;                   // box opacity and its target
+    int _width = 0;                                      // not used
+    int _first = 0;                                      // a top-level menu (its title lies on the bar)
     std::vector<std::shared_ptr<TBarTitle>> _barTitles;  // entries in file order
-    int _rozwiniety = 0;                 // one of its submenus is fully open
+    int _rozwiniety = 0;                                 // one of its submenus is fully open
 
     TMenu* asMenu() override { return this; }
 
@@ -70,9 +70,9 @@ public:
     virtual int _getMaxWidth();
     // Places and sizes the box; offset moves it right of the title.
     virtual void _setRect(float offset);
-    virtual void _rozwin();              // open: box and entries fade in
-    virtual void _zwin();                // close, with every submenu
-    virtual void _zwinBezwzglednie();    // close and forget the bar's open menu
+    virtual void _rozwin();            // open: box and entries fade in
+    virtual void _zwin();              // close, with every submenu
+    virtual void _zwinBezwzglednie();  // close and forget the bar's open menu
     // The menu's part of the per-frame step (run from update).
     virtual void updateMe();
     virtual void _drawBox();
@@ -132,12 +132,12 @@ public:
     // A menu from one declaration: TITLE, FONT, COMMAND entries ("id|caption"
     // or "id|caption|font id"; without "|" the value is id and caption) and
     // nested declarations as submenus.
-    static std::shared_ptr<TMenu> getMenu(TBelka& bar, const TSmallObject& declaration, TMenu* parent,
-                                          int first, TGui* gui);
+    static std::shared_ptr<TMenu> getMenu(TBelka& bar, const TSmallObject& declaration, TMenu* parent, int first,
+                                          TGui* gui);
 };
 
 // A menu bar at (x, y), width wide, as high as the theme's middle bar piece
 // (0 without a theme; a null theme takes currentTheme). font may be null
 // (the platform's default font).
-std::shared_ptr<TBelka> createMenuBar(const std::string& id, int x, int y, int width, ThemeRef theme,
-                                      TRGMFont* font, int visible, int active);
+std::shared_ptr<TBelka> createMenuBar(const std::string& id, int x, int y, int width, ThemeRef theme, TRGMFont* font,
+                                      int visible, int active);

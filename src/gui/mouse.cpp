@@ -68,9 +68,7 @@ int TMouse::inRect(int rx, int ry, int rw, int rh) {
     return (x >= rx && x <= rx + rw && y >= ry && y <= ry + rh) ? 1 : 0;
 }
 
-int TMouse::inDim(const TDim& d) {
-    return (x >= d.x && x <= d.x + d.w && y >= d.y && y <= d.y + d.h) ? 1 : 0;
-}
+int TMouse::inDim(const TDim& d) { return (x >= d.x && x <= d.x + d.w && y >= d.y && y <= d.y + d.h) ? 1 : 0; }
 
 void TMouse::addCursor(const std::string& id, const platform::ImageRef& img, int hx, int hy, int maxFrames,
                        int timeDelta) {
@@ -90,16 +88,15 @@ void TMouse::loadCursor(const std::string& id, const platform::ImageRef& img, in
     addCursor(id, img, hx, hy, 0, 0);
 }
 
-void TMouse::loadCursor(const std::string& id, const std::string& path, int hx, int hy, int frames,
-                        int timeDelta) {
+void TMouse::loadCursor(const std::string& id, const std::string& path, int hx, int hy, int frames, int timeDelta) {
     platform::ImageRef whole = loadImageChecked(path);
     if (frames < 2) {
         addCursor(id, whole, hx, hy, 0, timeDelta);
         return;
     }
     int cellW = platform::imageWidth(whole) / frames;
-    platform::ImageRef strip = platform::Image::asStrip(whole, cellW, platform::imageHeight(whole), 0, frames,
-                                                         platform::IMAGE_DEFAULT);
+    platform::ImageRef strip =
+        platform::Image::asStrip(whole, cellW, platform::imageHeight(whole), 0, frames, platform::IMAGE_DEFAULT);
     addCursor(id, strip, hx, hy, frames - 1, timeDelta);
 }
 

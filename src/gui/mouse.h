@@ -18,7 +18,7 @@ public:
     int _time = 0;       // clock of the next frame change
     int _timeDelta = 0;  // ms per frame
     int _frame = 0;
-    int _maxFrames = 0;  // index of the last frame; 0 for a still cursor
+    int _maxFrames = 0;    // index of the last frame; 0 for a still cursor
     int _hx = 0, _hy = 0;  // hot spot
 
     virtual ~TCursor() = default;
@@ -34,14 +34,14 @@ public:
     virtual ~TMouse();
 
     std::vector<std::shared_ptr<TCursor>> listaKursorow;
-    int x = 0, y = 0;      // position in the picture (truncated)
-    int px = 0, py = 0;    // position of the previous update
-    int vx = 0, vy = 0;    // previous minus current position
+    int x = 0, y = 0;                       // position in the picture (truncated)
+    int px = 0, py = 0;                     // position of the previous update
+    int vx = 0, vy = 0;                     // previous minus current position
     int leftPressed = 0, rightPressed = 0;  // presses since the previous update
-    int leftHolded = 0;    // left button down (0 in a pressing frame)
-    int rightHolded = 0;   // cleared by clear(), never set by update()
+    int leftHolded = 0;                     // left button down (0 in a pressing frame)
+    int rightHolded = 0;                    // cleared by clear(), never set by update()
     int middleHit = 0, middleHold = 0;
-    int _v = 1;            // draw the cursor
+    int _v = 1;  // draw the cursor
     std::shared_ptr<TCursor> cur;
     platform::ImageRef point;  // not used by the mouse
     int _leftHolded = 0;       // a hold of the left button is being timed
@@ -54,8 +54,7 @@ public:
     // Cursor from an image (still) or from a path (still, or a strip of
     // `frames` cells side by side when frames >= 2).
     virtual void loadCursor(const std::string& id, const platform::ImageRef& img, int hx, int hy);
-    virtual void loadCursor(const std::string& id, const std::string& path, int hx, int hy, int frames,
-                            int timeDelta);
+    virtual void loadCursor(const std::string& id, const std::string& path, int hx, int hy, int frames, int timeDelta);
     virtual void setCursor(const std::string& id);
     virtual void draw();
     virtual void show() { _v = 1; }
@@ -63,8 +62,7 @@ public:
     virtual void clear();
 
 private:
-    void addCursor(const std::string& id, const platform::ImageRef& img, int hx, int hy, int maxFrames,
-                   int timeDelta);
+    void addCursor(const std::string& id, const platform::ImageRef& img, int hx, int hy, int maxFrames, int timeDelta);
 };
 
 // The mouse every widget's hover test reads (the last TMouse created).

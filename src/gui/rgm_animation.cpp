@@ -57,8 +57,8 @@ void splitDeclaration(const std::string& declaration, std::string& header, std::
 }  // namespace
 
 std::shared_ptr<TRGMAnimation> TRGMAnimation::createAnimation(const std::string& id, const std::string& gfxPath,
-                                                              float x, float y, const std::string& scheme,
-                                                              int visible, int active) {
+                                                              float x, float y, const std::string& scheme, int visible,
+                                                              int active) {
     auto anim = std::make_shared<TRGMAnimation>();
     anim->dim = newDimAt(x, y);
     anim->interpretujSchemat(scheme);

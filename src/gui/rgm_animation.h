@@ -18,10 +18,10 @@
 struct TRGMAnim {
     static constexpr int kMaxFrames = 100;
 
-    std::string id;               // upper-cased name
+    std::string id;                       // upper-cased name
     std::array<int, kMaxFrames> frame{};  // cell numbers in playing order
-    int maxFrames = 0;            // number of frames listed
-    int interwal = 0;             // ms per frame
+    int maxFrames = 0;                    // number of frames listed
+    int interwal = 0;                     // ms per frame
     int loop = 0;
 };
 
@@ -31,16 +31,15 @@ public:
     int allFrames = 0;       // cells in the strip
     std::vector<std::shared_ptr<TRGMAnim>> animsList;
     std::shared_ptr<TRGMAnim> aktAnim;  // the animation playing (none before NORMAL)
-    int _frame = 0;      // frame counter of the playing animation, 0 = nothing shown
-    int _maxFrames = 0;  // its number of frames
-    int _animTime = 0;   // clock of the next frame change
-    int _wykonano = 0;   // the counter has run past the last frame
+    int _frame = 0;                     // frame counter of the playing animation, 0 = nothing shown
+    int _maxFrames = 0;                 // its number of frames
+    int _animTime = 0;                  // clock of the next frame change
+    int _wykonano = 0;                  // the counter has run past the last frame
 
     // A new widget at (x, y) (box corners stay 0): reads the scheme, loads
     // the strip, then sets id, flags and the kind code.
-    static std::shared_ptr<TRGMAnimation> createAnimation(const std::string& id, const std::string& gfxPath,
-                                                          float x, float y, const std::string& scheme,
-                                                          int visible, int active);
+    static std::shared_ptr<TRGMAnimation> createAnimation(const std::string& id, const std::string& gfxPath, float x,
+                                                          float y, const std::string& scheme, int visible, int active);
 
     // Reads the scheme into animsList and allFrames and starts NORMAL.
     virtual void interpretujSchemat(const std::string& scheme);

@@ -16,10 +16,10 @@ public:
 
     TText() { _class = kKindCode; }
 
-    int _align = 1;         // 1 LEFT, 0 RIGHT, 2 CENTER, 3 JUSTIFY
+    int _align = 1;  // 1 LEFT, 0 RIGHT, 2 CENTER, 3 JUSTIFY
     std::string _txt;
-    float _adh = 0.0f;      // kept for the callers that set it; the wrapping does not use it
-    float _adW = 0.0f;      // extra gap between lines (truncated when used)
+    float _adh = 0.0f;        // kept for the callers that set it; the wrapping does not use it
+    float _adW = 0.0f;        // extra gap between lines (truncated when used)
     platform::FontRef _font;  // null: the platform's default font
     int _shadow = 0;
     std::optional<TRGB> shRGB;  // shadow colour; none: no shadow is drawn
@@ -64,5 +64,4 @@ private:
 // A text widget at (trunc x, trunc y), wrapping at width, in white. The align
 // word is LEFT, RIGHT, CENTER or JUSTIFY (any other word gives LEFT).
 std::shared_ptr<TText> createText(const std::string& id, const std::string& text, float x, float y, float width,
-                                  const platform::FontRef& font, const std::string& alignWord, int visible,
-                                  int active);
+                                  const platform::FontRef& font, const std::string& alignWord, int visible, int active);

@@ -11,8 +11,8 @@ int lineHeightOf(int lineGap) { return platform::textHeight("A") + lineGap; }
 
 }  // namespace
 
-int drawWrappedText(const std::string& text, int x, int y, float width, const std::string& alignWord,
-                    float ignored, const platform::FontRef& font, int lineGap) {
+int drawWrappedText(const std::string& text, int x, int y, float width, const std::string& alignWord, float ignored,
+                    const platform::FontRef& font, int lineGap) {
     (void)ignored;
     if (font) platform::setFont(font);
     const WrappedLayout layout = layoutInCurrentFont(text, x, y, width, alignCodeFromWord(alignWord), lineGap);
@@ -21,8 +21,8 @@ int drawWrappedText(const std::string& text, int x, int y, float width, const st
 }
 
 WrappedLayout layoutInCurrentFont(const std::string& text, int x, int y, float width, int align, int lineGap) {
-    return layoutWrappedText(text, static_cast<float>(x), static_cast<float>(y), width, align,
-                             lineHeightOf(lineGap), currentFontWidth);
+    return layoutWrappedText(text, static_cast<float>(x), static_cast<float>(y), width, align, lineHeightOf(lineGap),
+                             currentFontWidth);
 }
 
 void drawLayout(const WrappedLayout& layout) {
@@ -39,10 +39,8 @@ int measureWrappedText(const std::string& text, float width, const std::string& 
 }
 
 void setTextColour(const TRGB& c) {
-    if (c.r < 0)
-        platform::setColor(255, 255, 255);
-    else
-        platform::setColor(c.r, c.g, c.b);
+    if (c.r < 0) platform::setColor(255, 255, 255);
+    else platform::setColor(c.r, c.g, c.b);
 }
 
 void drawOutlinedText(const std::string& text, int x, int y, const std::optional<TRGB>& outline,

@@ -16,8 +16,8 @@
 // lineGap, and returns the height of the laid-out text. When a font is given it
 // becomes the current font; otherwise the current font is used. The ignored
 // parameter is kept for the callers that pass one.
-int drawWrappedText(const std::string& text, int x, int y, float width, const std::string& alignWord,
-                    float ignored, const platform::FontRef& font, int lineGap);
+int drawWrappedText(const std::string& text, int x, int y, float width, const std::string& alignWord, float ignored,
+                    const platform::FontRef& font, int lineGap);
 
 // The layout drawWrappedText draws, in the current font: the line height of
 // "A" plus lineGap, the align code as layoutWrappedText takes it.

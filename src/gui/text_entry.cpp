@@ -65,16 +65,14 @@ void TTextEntry::draw(float dx, float dy) {
     platform::setAlpha(_alpha);
     setTextColour(rgb);
     platform::setFont(_font);
-    if (static_cast<float>(platform::textWidth(_txt)) < dim.w)
-        platform::drawText(_txt, dim.x + dx, dim.y + dy);
-    else
-        drawTextTail(_txt, floatToInt(dim.x + dx), floatToInt(dim.y + dy), floatToInt(dim.w));
+    if (static_cast<float>(platform::textWidth(_txt)) < dim.w) platform::drawText(_txt, dim.x + dx, dim.y + dy);
+    else drawTextTail(_txt, floatToInt(dim.x + dx), floatToInt(dim.y + dy), floatToInt(dim.w));
     if (_trigger && _a) platform::drawRect(cursorX(dx), dim.y + dy, _curWidth, _curHeight);
 }
 
-std::shared_ptr<TTextEntry> createTextEntry(const std::string& id, const platform::FontRef& font, float x,
-                                            float y, float width, int maxChars, const std::optional<TRGB>& colour,
-                                            int visible, int active) {
+std::shared_ptr<TTextEntry> createTextEntry(const std::string& id, const platform::FontRef& font, float x, float y,
+                                            float width, int maxChars, const std::optional<TRGB>& colour, int visible,
+                                            int active) {
     auto e = std::make_shared<TTextEntry>();
     e->_id = id;
     e->_font = font;

@@ -56,6 +56,6 @@ bool isTypedCharacter(int code);
 
 // An entry box at (x, y), width wide and one text line high in its font, taking
 // up to maxChars characters. No colour (or a red below 0) draws white.
-std::shared_ptr<TTextEntry> createTextEntry(const std::string& id, const platform::FontRef& font, float x,
-                                            float y, float width, int maxChars, const std::optional<TRGB>& colour,
-                                            int visible, int active);
+std::shared_ptr<TTextEntry> createTextEntry(const std::string& id, const platform::FontRef& font, float x, float y,
+                                            float width, int maxChars, const std::optional<TRGB>& colour, int visible,
+                                            int active);

@@ -33,8 +33,7 @@ namespace {
 float lineX(int align, float x, float width, int lineWidth) {
     switch (align) {
         case ALIGN_RIGHT: return x + width - static_cast<float>(lineWidth);
-        case ALIGN_CENTER:
-            return static_cast<float>(floatToInt(x + width / 2.0f - static_cast<float>(lineWidth / 2)));
+        case ALIGN_CENTER: return static_cast<float>(floatToInt(x + width / 2.0f - static_cast<float>(lineWidth / 2)));
         default: return x;
     }
 }
@@ -58,8 +57,8 @@ void placeJustified(const std::string& line, float x, float y, float width, cons
     }
 }
 
-void placeLine(const std::string& line, bool last, float x, float y, float width, int align,
-               const TextMeasure& measure, std::vector<TextPiece>& out) {
+void placeLine(const std::string& line, bool last, float x, float y, float width, int align, const TextMeasure& measure,
+               std::vector<TextPiece>& out) {
     if (align == ALIGN_JUSTIFY && !last) {
         placeJustified(line, x, y, width, measure, out);
         return;
@@ -70,8 +69,8 @@ void placeLine(const std::string& line, bool last, float x, float y, float width
 
 }  // namespace
 
-WrappedLayout layoutWrappedText(const std::string& text, float x, float y, float width, int align,
-                                int lineHeight, const TextMeasure& measure) {
+WrappedLayout layoutWrappedText(const std::string& text, float x, float y, float width, int align, int lineHeight,
+                                const TextMeasure& measure) {
     if (align < ALIGN_RIGHT || align > ALIGN_JUSTIFY) align = ALIGN_LEFT;
     WrappedLayout layout;
     const std::vector<std::string> words = splitString(text + " ", " ", "", "");

@@ -60,8 +60,8 @@ struct WrappedLayout {
 // spread so the line fills the width (a line of one word is drawn at x). The
 // last line is placed untrimmed and a justified last line is not spread.
 // An align code outside 0..3 is taken as LEFT.
-WrappedLayout layoutWrappedText(const std::string& text, float x, float y, float width, int align,
-                                int lineHeight, const TextMeasure& measure);
+WrappedLayout layoutWrappedText(const std::string& text, float x, float y, float width, int align, int lineHeight,
+                                const TextMeasure& measure);
 
 // The shortest tail of a text, prefixed with "..", whose width is not above
 // maxWidth: ".." + the text from character i on, for i = 0, 1, ... while at

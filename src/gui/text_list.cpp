@@ -37,8 +37,8 @@ void TTextList::updateMe(float dx, float dy) {
     _clean();
     overedOption = clickedOption = -1;
     if (_over && currentMouse) {
-        const int row = floatToInt((static_cast<float>(currentMouse->y) - (dim.y + dy)) /
-                                   static_cast<float>(rowHeight()));
+        const int row =
+            floatToInt((static_cast<float>(currentMouse->y) - (dim.y + dy)) / static_cast<float>(rowHeight()));
         const int line = start + row;
         if (row >= 0 && line <= endInt) {
             overedOption = line;

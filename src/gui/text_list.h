@@ -30,11 +30,11 @@ public:
     std::shared_ptr<TGuiObject> suwak;  // the slider paired with the list (may be null)
     std::vector<TTextObject> listaWpisow;
     std::vector<TTextObject> listaWidocznych;  // the lines shown, from start to endInt
-    int start = 0;       // first line shown
-    int endInt = -1;     // last line shown (-1 when none)
-    int overedOption = -1;   // line under the mouse (-1 when none)
-    int clickedOption = -1;  // line clicked this frame (-1 when none)
-    TRGB sec_rgb = newRGB(255, 255, 0);  // colour of the line under the mouse
+    int start = 0;                             // first line shown
+    int endInt = -1;                           // last line shown (-1 when none)
+    int overedOption = -1;                     // line under the mouse (-1 when none)
+    int clickedOption = -1;                    // line clicked this frame (-1 when none)
+    TRGB sec_rgb = newRGB(255, 255, 0);        // colour of the line under the mouse
     platform::FontRef _font;
 
     void addEntry(const std::string& title, const std::string& id);

@@ -29,15 +29,15 @@ public:
     // Index names of the menu-bar pieces.
     enum BarPiece : int { BAR_LEFT = 0, BAR_MIDDLE = 1, BAR_RIGHT = 2 };
 
-    std::string id;                          // upper-cased
+    std::string id;                             // upper-cased
     std::array<platform::ImageRef, 9> oknoImg;  // window pieces
     std::array<platform::ImageRef, 3> bar;      // menu-bar pieces
     std::array<platform::ImageRef, 9> rect;     // drop-down box pieces
-    int barHeight = 0;  // height of the middle bar piece (0 when missing)
-    TRGB backRGB;       // highlight of the hovered menu entry
-    TRGB textRGB;       // text of menu entries
-    TRGB outLineRGB;    // kept with the theme
-    std::string remPath;  // the working folder when the theme file was read
+    int barHeight = 0;                          // height of the middle bar piece (0 when missing)
+    TRGB backRGB;                               // highlight of the hovered menu entry
+    TRGB textRGB;                               // text of menu entries
+    TRGB outLineRGB;                            // kept with the theme
+    std::string remPath;                        // the working folder when the theme file was read
 
     // Reads a theme file. Picture paths in it are relative to the file's own
     // folder; the working folder is not changed. A missing top-right window

@@ -68,13 +68,12 @@ void TWindow::draw(float dx, float dy) {
     rysujObiekty(dx, dy);
 }
 
-std::shared_ptr<TWindow> createWindow(const std::string& id, int x, int y, int w, int h, ThemeRef theme,
-                                      int centreX, int centreY, int visible, int active) {
+std::shared_ptr<TWindow> createWindow(const std::string& id, int x, int y, int w, int h, ThemeRef theme, int centreX,
+                                      int centreY, int visible, int active) {
     auto win = std::make_shared<TWindow>();
     if (centreX) x = (static_cast<int>(platform::virtualWidth()) - w) / 2;
     if (centreY) y = (static_cast<int>(platform::virtualHeight()) - h) / 2;
-    win->dim = newDim(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
-                      static_cast<float>(h));
+    win->dim = newDim(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h));
     win->theme = theme ? std::move(theme) : currentTheme;
     win->_id = id;
     win->_v = visible;

@@ -62,5 +62,5 @@ public:
 
 // A window at (x, y) of w x h; centreX / centreY centre it on the picture
 // (integer division). A null theme takes currentTheme.
-std::shared_ptr<TWindow> createWindow(const std::string& id, int x, int y, int w, int h, ThemeRef theme,
-                                      int centreX, int centreY, int visible, int active);
+std::shared_ptr<TWindow> createWindow(const std::string& id, int x, int y, int w, int h, ThemeRef theme, int centreX,
+                                      int centreY, int visible, int active);

@@ -2,8 +2,8 @@
 
 #include "app/common_tick.h"
 #include "app/content_paths.h"
-#include "app/reports.h"
 #include "app/globals.h"
+#include "app/reports.h"
 #include "app/singletons.h"
 #include "app/texts.h"
 #include "gui/mouse.h"

@@ -25,9 +25,9 @@ public:
 
 class TCredits : public TEkran {
 public:
-    platform::ImageRef img;         // the background
-    std::vector<TCreditData> lista;  // the lines in file order
-    float y = 0.0f;                 // top of the first line
+    platform::ImageRef img;                 // the background
+    std::vector<TCreditData> lista;         // the lines in file order
+    float y = 0.0f;                         // top of the first line
     platform::FontRef font1, font2, font3;  // plain, "#" and "$" lines
 
     void setup() override;

@@ -18,11 +18,11 @@ platform::ImageRef flashImage;
 
 namespace {
 
-constexpr float kBrighten = 0.1f;  // a per frame on the way up
-constexpr float kFade = 0.05f;     // a per frame on the way down
-constexpr float kGrow = 0.05f;     // s per frame toward a larger target
-constexpr float kShrink = 0.1f;    // s per frame toward a smaller target
-constexpr float kGlowShare = 0.1f; // opacity of the additive glow over the flash
+constexpr float kBrighten = 0.1f;   // a per frame on the way up
+constexpr float kFade = 0.05f;      // a per frame on the way down
+constexpr float kGrow = 0.05f;      // s per frame toward a larger target
+constexpr float kShrink = 0.1f;     // s per frame toward a smaller target
+constexpr float kGlowShare = 0.1f;  // opacity of the additive glow over the flash
 constexpr float kGlowScale = 1.1f;
 constexpr int kMostSpots = 1000;
 

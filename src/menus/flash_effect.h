@@ -17,12 +17,12 @@ class TFlashEffect : public EffectListItem<TFlashEffect> {
 public:
     virtual ~TFlashEffect() = default;
 
-    int x = 0, y = 0;   // the flash picture's handle point
-    float a = 0.5f;     // drives the opacity (sin 90 a)
-    float da = 1.1f;    // target of a
-    float s = 0.0f;     // current scale
-    float ds = 0.0f;    // target scale
-    int time = 0;       // clock (ms) at which it starts; before it, it neither moves nor shows
+    int x = 0, y = 0;  // the flash picture's handle point
+    float a = 0.5f;    // drives the opacity (sin 90 a)
+    float da = 1.1f;   // target of a
+    float s = 0.0f;    // current scale
+    float ds = 0.0f;   // target scale
+    int time = 0;      // clock (ms) at which it starts; before it, it neither moves nor shows
 
     virtual void draw();
     virtual void update();
@@ -47,6 +47,6 @@ public:
     static void updateScheduled(int& nextFlash, int interval);
 };
 
-extern std::vector<TDim> flashSpots;           // in file order
-extern EffectList<TFlashEffect> flashList;     // the live flashes
-extern platform::ImageRef flashImage;          // handle at (85, 96)
+extern std::vector<TDim> flashSpots;        // in file order
+extern EffectList<TFlashEffect> flashList;  // the live flashes
+extern platform::ImageRef flashImage;       // handle at (85, 96)

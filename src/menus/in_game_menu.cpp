@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "app/common_tick.h"
-#include "app/easing.h"
 #include "app/content_paths.h"
+#include "app/easing.h"
 #include "app/globals.h"
 #include "app/reports.h"
 #include "app/singletons.h"
@@ -53,8 +53,7 @@ void TInGameMenu::keepGuiPlaces() {
     tab.clear();
     txtBut.clear();
     if (!Gui) return;
-    for (const auto& obj : Gui->_listaObiektow)
-        tab.push_back(newDimAt(std::trunc(obj->dim.x), std::trunc(obj->dim.y)));
+    for (const auto& obj : Gui->_listaObiektow) tab.push_back(newDimAt(std::trunc(obj->dim.x), std::trunc(obj->dim.y)));
     if (TButton* restart = Gui->find<TButton>("restart")) txtBut = restart->_txt;
 }
 

@@ -18,15 +18,15 @@ class TInGameMenu : public TEkran {
 public:
     platform::ImageRef img;  // the panel, handle at its centre
     int toExit = 0;
-    std::string state;       // "BEGIN" dropping in, "" waiting, "END" flying out
+    std::string state;  // "BEGIN" dropping in, "" waiting, "END" flying out
     std::string txtRetry, txtRetry1, txtRetry2, txtNoRetry;
-    std::string txtBut;      // the "restart" button's text as loaded
-    float jumpPer = 0.0f;    // progress of the current rise or fall, 0..1
-    float dJumpPer = 0.0f;   // its target
-    float gAlpha = 0.0f;     // opacity factor of the buttons
-    float jump = 0.0f;       // height of the current bounce
-    float jumpH = 0.0f;      // the panel's current lift
-    float jSpeed = 0.0f;     // change of jumpPer per 60 Hz frame
+    std::string txtBut;     // the "restart" button's text as loaded
+    float jumpPer = 0.0f;   // progress of the current rise or fall, 0..1
+    float dJumpPer = 0.0f;  // its target
+    float gAlpha = 0.0f;    // opacity factor of the buttons
+    float jump = 0.0f;      // height of the current bounce
+    float jumpH = 0.0f;     // the panel's current lift
+    float jSpeed = 0.0f;    // change of jumpPer per 60 Hz frame
     // Where each object of the GUI was loaded, one place per object: the
     // buttons ride on the panel from there.
     std::vector<TDim> tab;

@@ -22,10 +22,10 @@ public:
 
     platform::ImageRef back, logo, pasek, cardsImg, mask;
     TSideLights lights;
-    int cx = 33, cy = 208;  // the cards picture
-    int maxPaski = 4;       // index of the last bar shown
-    int paskiAdd = 60;      // added to every bar's y
-    TDim d3;                // the logo's path
+    int cx = 33, cy = 208;                     // the cards picture
+    int maxPaski = 4;                          // index of the last bar shown
+    int paskiAdd = 60;                         // added to every bar's y
+    TDim d3;                                   // the logo's path
     std::array<float, kBars> perP{}, dPerP{};  // how far each bar has slid in, and its target
     float guiA = 0.0f, dGuiA = 0.0f;           // the buttons' opacity and its target
     float startP = 0.7f;                       // a bar at rest; a hovered bar slides to 1

@@ -20,7 +20,7 @@ public:
     std::unique_ptr<TGui> gui;  // its own widgets: window "main", text "t1", buttons "yes" and "no"
     std::string txt;            // the message
     platform::FontRef _font;
-    float yesX = 0.0f;          // where the GUI file puts "yes" (a question's place)
+    float yesX = 0.0f;  // where the GUI file puts "yes" (a question's place)
 
     void setup() override;
     void draw() override;

@@ -23,7 +23,7 @@ public:
     std::string txtPage0Title1, txtPage0Title2;
     Lines txtPage1Info1, txtPage1Info2, txtPage1Info3, txtPage1Info4, txtPage1Info5;
     std::string txtPage1Title1, txtPage1Title2, txtPage1Title3;
-    std::string txtContinue;  // the prompt at the bottom
+    std::string txtContinue;   // the prompt at the bottom
     std::array<TDim, 3> dim1;  // top-left corners of the first page's blocks
     std::array<TDim, 5> dim2;  // and of the second page's
 

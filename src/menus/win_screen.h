@@ -16,17 +16,17 @@ public:
 
     platform::ImageRef img;  // the panel, handle at its centre
     int toExit = 0;
-    int ending = 0;          // 1 once "OK" was pressed
-    int showScore = 0;       // 1 once the lines may appear
-    int showTime = 0;        // clock (ms) when the next line is shown
+    int ending = 0;     // 1 once "OK" was pressed
+    int showScore = 0;  // 1 once the lines may appear
+    int showTime = 0;   // clock (ms) when the next line is shown
     platform::FontRef font;
     std::string txtGoalsS, txtGoalsL, txtPoints, txtCzas, txtDrive, txtTotal, txtPass;
-    std::array<std::string, kLines> txtLine;  // the middle or left text of each line
-    std::array<std::string, kLines> txtV;     // the right-hand value (empty: a three-part line)
+    std::array<std::string, kLines> txtLine;            // the middle or left text of each line
+    std::array<std::string, kLines> txtV;               // the right-hand value (empty: a three-part line)
     std::array<std::string, kLines> txtLeft, txtRight;  // the sides of a three-part line
-    std::string txtPnkt;     // unit after a number
-    float aktN = -1.0f;      // index of the last line shown (-1: none)
-    std::array<float, kLines> yy{};  // y of each line
+    std::string txtPnkt;                                // unit after a number
+    float aktN = -1.0f;                                 // index of the last line shown (-1: none)
+    std::array<float, kLines> yy{};                     // y of each line
 
     void setup() override;
     void draw() override;

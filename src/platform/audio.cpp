@@ -59,7 +59,7 @@ public:
 
     int flags = SOUND_NONE;
     double lengthMs = 0.0;
-    ALuint buffer = 0;                                // a whole effect on the device
+    ALuint buffer = 0;                               // a whole effect on the device
     std::shared_ptr<const std::string> streamBytes;  // the file of a streamed piece
 
     bool streamed() const { return streamBytes != nullptr; }
@@ -99,7 +99,7 @@ struct AudioState {
     ALCcontext* context = nullptr;
     std::vector<ALuint> spareSources;
     int voicesInUse = 0;
-    std::vector<ChannelRef> channels;      // not yet retired
+    std::vector<ChannelRef> channels;         // not yet retired
     std::unordered_set<Sound*> deviceSounds;  // sounds holding a device buffer
     int (*clock)() = nullptr;
 
@@ -286,9 +286,7 @@ ALint sourceState(const Channel& c) {
 void refresh(Channel& c) {
     if (c.ended) return;
     switch (c.mode) {
-        case ChannelMode::CLOCK:
-            advanceClock(c);
-            break;
+        case ChannelMode::CLOCK: advanceClock(c); break;
         case ChannelMode::EFFECT:
             if (sourceState(c) == AL_STOPPED) finish(c);
             break;

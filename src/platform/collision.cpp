@@ -76,7 +76,8 @@ Placement place(const PlacedImage& p) {
     out.hy = p.img->handleY;
     out.x = p.x;
     out.y = p.y;
-    const double rad = static_cast<double>(std::isfinite(p.rotation) ? p.rotation : 0.0f) * 3.14159265358979323846 / 180.0;
+    const double rad =
+        static_cast<double>(std::isfinite(p.rotation) ? p.rotation : 0.0f) * 3.14159265358979323846 / 180.0;
     out.c = static_cast<float>(std::cos(rad));
     out.s = static_cast<float>(std::sin(rad));
     return out;

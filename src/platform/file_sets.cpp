@@ -81,10 +81,8 @@ void forEachFileBelow(const std::string& folder, int depth,
         const std::string path = folder + "/" + name;
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0) continue;
-        if (S_ISDIR(st.st_mode))
-            forEachFileBelow(path, depth + 1, visit);
-        else if (S_ISREG(st.st_mode))
-            visit(path, name);
+        if (S_ISDIR(st.st_mode)) forEachFileBelow(path, depth + 1, visit);
+        else if (S_ISREG(st.st_mode)) visit(path, name);
     }
 }
 

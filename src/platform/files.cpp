@@ -125,8 +125,7 @@ bool startsWith(const std::string& s, const char* prefix, size_t n) {
 
 // True when the bytes would be taken for a byte-order mark on reading.
 bool looksLikeMark(const std::string& bytes) {
-    return startsWith(bytes, "\xFE\xFF", 2) || startsWith(bytes, "\xFF\xFE", 2) ||
-           startsWith(bytes, "\xEF\xBB\xBF", 3);
+    return startsWith(bytes, "\xFE\xFF", 2) || startsWith(bytes, "\xFF\xFE", 2) || startsWith(bytes, "\xEF\xBB\xBF", 3);
 }
 
 bool writeAll(int fd, const std::string& bytes, int& err) {
@@ -162,9 +161,7 @@ bool removeFile(const std::string& path) {
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
-bool createFolder(const std::string& path) {
-    return !path.empty() && ::mkdir(path.c_str(), 0755) == 0;
-}
+bool createFolder(const std::string& path) { return !path.empty() && ::mkdir(path.c_str(), 0755) == 0; }
 
 bool folderWritable(const std::string& path) {
     // The effective ids decide, as they do for the writes that follow.
@@ -215,9 +212,7 @@ std::string currentFolder() {
     }
 }
 
-bool changeFolder(const std::string& path) {
-    return !path.empty() && ::chdir(path.c_str()) == 0;
-}
+bool changeFolder(const std::string& path) { return !path.empty() && ::chdir(path.c_str()) == 0; }
 
 std::string executablePath() {
     std::vector<char> buf(4096);

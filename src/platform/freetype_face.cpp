@@ -24,8 +24,8 @@ FaceOpen FreeTypeFace::open(std::string bytes, int pixelSize) {
     FT_Library lib = freetypeLibrary();
     if (!lib) return FaceOpen::NO_FREETYPE;
     bytes_ = std::move(bytes);
-    if (FT_New_Memory_Face(lib, reinterpret_cast<const FT_Byte*>(bytes_.data()), static_cast<FT_Long>(bytes_.size()),
-                           0, &face_) != 0) {
+    if (FT_New_Memory_Face(lib, reinterpret_cast<const FT_Byte*>(bytes_.data()), static_cast<FT_Long>(bytes_.size()), 0,
+                           &face_) != 0) {
         face_ = nullptr;
         return FaceOpen::NOT_A_FONT;
     }
@@ -45,10 +45,8 @@ std::vector<uint8_t> bitmapCoverage(const FT_Bitmap& bm) {
         const unsigned char* row = bm.buffer + static_cast<ptrdiff_t>(y) * bm.pitch;
         uint8_t* out = &coverage[static_cast<size_t>(y) * w];
         for (int x = 0; x < w; ++x) {
-            if (mono)
-                out[x] = (row[x / 8] & (0x80 >> (x % 8))) ? 255 : 0;
-            else
-                out[x] = static_cast<uint8_t>(row[x] * 255 / levels);
+            if (mono) out[x] = (row[x / 8] & (0x80 >> (x % 8))) ? 255 : 0;
+            else out[x] = static_cast<uint8_t>(row[x] * 255 / levels);
         }
     }
     return coverage;

@@ -11,7 +11,7 @@ FIELDSTACK_GL_FUNCTIONS(FIELDSTACK_GL_DEFINE)
 
 bool load(const char*& missing) {
     missing = nullptr;
-#define FIELDSTACK_GL_FETCH(ret, name, params)                                        \
+#define FIELDSTACK_GL_FETCH(ret, name, params)                                         \
     name = reinterpret_cast<ret(APIENTRY*) params>(SDL_GL_GetProcAddress("gl" #name)); \
     if (!name && !missing) missing = "gl" #name;
     FIELDSTACK_GL_FUNCTIONS(FIELDSTACK_GL_FETCH)

@@ -5,7 +5,8 @@
 
 #include <GL/glcorearb.h>
 
-// X(return type, name, parameter list)
+// X(return type, name, parameter list). The table keeps its own columns.
+// clang-format off
 #define FIELDSTACK_GL_FUNCTIONS(X)                                                              \
     X(const GLubyte*, GetString, (GLenum name))                                                 \
     X(GLenum, GetError, (void))                                                                 \
@@ -77,6 +78,7 @@
     X(void, Uniform1i, (GLint location, GLint v0))                                              \
     X(void, Uniform4f, (GLint location, GLfloat v0, GLfloat v1, GLfloat v2, GLfloat v3))        \
     X(void, DrawElements, (GLenum mode, GLsizei count, GLenum type, const void* indices))
+// clang-format on
 
 namespace gl {
 

@@ -15,11 +15,11 @@ namespace platform {
 
 struct RasterGlyph {
     uint32_t codepoint = 0;
-    int width = 0;     // bitmap size in pixels (0 x 0 for glyphs without ink, such as space)
+    int width = 0;  // bitmap size in pixels (0 x 0 for glyphs without ink, such as space)
     int height = 0;
-    int bearingX = 0;  // from the pen position to the bitmap's left edge
-    int bearingY = 0;  // from the baseline up to the bitmap's top edge
-    int advance = 0;   // pen movement after the glyph
+    int bearingX = 0;               // from the pen position to the bitmap's left edge
+    int bearingY = 0;               // from the baseline up to the bitmap's top edge
+    int advance = 0;                // pen movement after the glyph
     std::vector<uint8_t> coverage;  // width * height bytes, row by row, 0 = none, 255 = full
 };
 
@@ -33,12 +33,12 @@ struct RasterFont {
     std::string familyName;  // as the font file names itself ("DejaVu Sans")
     std::string styleName;   // "Condensed Bold"
     int pixelSize = 0;
-    int ascent = 0;      // baseline below the top of a line, in pixels
-    int descent = 0;     // lowest point below the baseline, in pixels (positive)
-    int lineHeight = 0;  // distance between two baselines, in pixels
-    std::vector<RasterGlyph> glyphs;    // in the order asked for; code points the font lacks are left out
-    std::vector<uint32_t> missing;      // code points asked for that the font has no glyph for
-    std::vector<KerningPair> kerning;   // non-zero pairs among the glyphs, in glyph order
+    int ascent = 0;                    // baseline below the top of a line, in pixels
+    int descent = 0;                   // lowest point below the baseline, in pixels (positive)
+    int lineHeight = 0;                // distance between two baselines, in pixels
+    std::vector<RasterGlyph> glyphs;   // in the order asked for; code points the font lacks are left out
+    std::vector<uint32_t> missing;     // code points asked for that the font has no glyph for
+    std::vector<KerningPair> kerning;  // non-zero pairs among the glyphs, in glyph order
 };
 
 // Rasterises the code points of the font file at a pixel size. False (with

@@ -24,8 +24,8 @@ std::vector<uint8_t> alphaPlane(const std::vector<uint8_t>& rgba) {
 
 }  // namespace
 
-std::shared_ptr<Image> Image::fromPixels(int pixW, int pixH, std::vector<uint8_t> rgba, int unitW,
-                                         int unitH, int flags) {
+std::shared_ptr<Image> Image::fromPixels(int pixW, int pixH, std::vector<uint8_t> rgba, int unitW, int unitH,
+                                         int flags) {
     if (pixW <= 0 || pixH <= 0 || unitW <= 0 || unitH <= 0) return nullptr;
     if (rgba.size() != static_cast<size_t>(pixW) * static_cast<size_t>(pixH) * 4) return nullptr;
     auto img = std::make_shared<Image>();
@@ -47,8 +47,8 @@ std::shared_ptr<Image> Image::fromRGBA(int w, int h, std::vector<uint8_t> rgba, 
     return fromPixels(w, h, std::move(rgba), w, h, flags);
 }
 
-std::shared_ptr<Image> Image::asStrip(const std::shared_ptr<Image>& whole, int cellW, int cellH,
-                                      int first, int count, int flags) {
+std::shared_ptr<Image> Image::asStrip(const std::shared_ptr<Image>& whole, int cellW, int cellH, int first, int count,
+                                      int flags) {
     if (!whole || cellW <= 0 || cellH <= 0 || first < 0 || count <= 0) return nullptr;
     if (whole->pixelScale != 1.0f || whole->frames_ != 1 || whole->rgba_.empty()) return nullptr;
     int columns = whole->pixW_ / cellW;

@@ -37,8 +37,14 @@ public:
 
     float handleX = 0.0f;
     float handleY = 0.0f;
-    void setHandle(float x, float y) { handleX = x; handleY = y; }
-    void midHandle() { handleX = cellW_ * 0.5f; handleY = cellH_ * 0.5f; }
+    void setHandle(float x, float y) {
+        handleX = x;
+        handleY = y;
+    }
+    void midHandle() {
+        handleX = cellW_ * 0.5f;
+        handleY = cellH_ * 0.5f;
+    }
 
     // Alpha (0..255) of pixel (x, y) of a cell, in picture units; 0 outside
     // the cell or for a frame that does not exist.
@@ -52,13 +58,13 @@ public:
     static std::shared_ptr<Image> fromRGBA(int w, int h, std::vector<uint8_t> rgba, int flags);
     // A picture of pixW x pixH pixels that measures unitW x unitH picture
     // units (screen capture from a window larger than the picture).
-    static std::shared_ptr<Image> fromPixels(int pixW, int pixH, std::vector<uint8_t> rgba,
-                                             int unitW, int unitH, int flags);
+    static std::shared_ptr<Image> fromPixels(int pixW, int pixH, std::vector<uint8_t> rgba, int unitW, int unitH,
+                                             int flags);
     // Cuts a whole image into `count` cells of cellW x cellH read left to right,
     // top to bottom, starting at cell `first`. Null when the cells do not fit
     // (or the whole image's pixels were already handed to the graphics card).
-    static std::shared_ptr<Image> asStrip(const std::shared_ptr<Image>& whole, int cellW, int cellH,
-                                          int first, int count, int flags);
+    static std::shared_ptr<Image> asStrip(const std::shared_ptr<Image>& whole, int cellW, int cellH, int first,
+                                          int count, int flags);
 
     // Renderer access. The colours are empty once the image is on the
     // graphics card.
@@ -82,8 +88,8 @@ private:
     int first_ = 0;
     int columns_ = 1;
     int flags_ = IMAGE_DEFAULT;
-    std::vector<uint8_t> rgba_;   // whole picture, kept until uploaded
-    std::vector<uint8_t> alpha_;  // whole picture's alpha, kept for mask tests
+    std::vector<uint8_t> rgba_;                             // whole picture, kept until uploaded
+    std::vector<uint8_t> alpha_;                            // whole picture's alpha, kept for mask tests
     mutable std::vector<std::vector<uint8_t>> cellPlanes_;  // strips: per-cell alpha, cut on demand
 };
 
@@ -94,8 +100,7 @@ using ImageRef = std::shared_ptr<Image>;
 ImageRef loadImage(const std::string& path, int flags = IMAGE_DEFAULT);
 // Loads an animation strip of `count` cells of cellW x cellH starting at cell
 // `first`. Null on failure or when the cells do not fit the picture.
-ImageRef loadAnimImage(const std::string& path, int cellW, int cellH, int first, int count,
-                       int flags = IMAGE_DEFAULT);
+ImageRef loadAnimImage(const std::string& path, int cellW, int cellH, int first, int count, int flags = IMAGE_DEFAULT);
 // Decodes image bytes (the in-memory part of loadImage; also fuzzed).
 ImageRef decodeImage(const std::string& bytes, int flags = IMAGE_DEFAULT);
 

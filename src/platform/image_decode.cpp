@@ -27,8 +27,7 @@ bool looksLikeJPEG(const uint8_t* data, size_t size) {
 namespace {
 
 bool sizeAcceptable(long long w, long long h) {
-    return w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide &&
-           w * h <= kMaxImagePixels;
+    return w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide && w * h <= kMaxImagePixels;
 }
 
 // ---------------------------------------------------------------- PNG read
@@ -120,15 +119,19 @@ void jpegCountWarning(j_common_ptr info, int level) {
 }
 
 // Expands one decoded scan line to RGBA by the colour space libjpeg gives.
-void expandJpegRow(const uint8_t* in, uint8_t* out, int width, int components, bool cmyk,
-                   bool adobeInverted) {
+void expandJpegRow(const uint8_t* in, uint8_t* out, int width, int components, bool cmyk, bool adobeInverted) {
     for (int x = 0; x < width; ++x) {
         const uint8_t* p = in + x * components;
         uint8_t* q = out + x * 4;
         if (cmyk) {
             // Adobe writes CMYK inverted (255 = no ink); others write plain ink.
             int c = p[0], m = p[1], y = p[2], k = p[3];
-            if (!adobeInverted) { c = 255 - c; m = 255 - m; y = 255 - y; k = 255 - k; }
+            if (!adobeInverted) {
+                c = 255 - c;
+                m = 255 - m;
+                y = 255 - y;
+                k = 255 - k;
+            }
             q[0] = static_cast<uint8_t>(c * k / 255);
             q[1] = static_cast<uint8_t>(m * k / 255);
             q[2] = static_cast<uint8_t>(y * k / 255);
@@ -199,8 +202,14 @@ bool jpegDimensions(const uint8_t* data, size_t size, int& w, int& h) {
     while (pos + 4 <= size) {
         if (data[pos] != 0xFF) return false;
         uint8_t marker = data[pos + 1];
-        if (marker == 0xFF) { ++pos; continue; }
-        if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) { pos += 2; continue; }
+        if (marker == 0xFF) {
+            ++pos;
+            continue;
+        }
+        if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+            pos += 2;
+            continue;
+        }
         size_t len = (size_t(data[pos + 2]) << 8) | data[pos + 3];
         if (len < 2) return false;
         bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
@@ -226,9 +235,8 @@ void pngFlushNothing(png_structp) {}
 bool runPngEncode(png_structp png, png_infop info, int w, int h, png_bytep* rows, std::string* out) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(png, out, pngAppend, pngFlushNothing);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, 6);
     png_write_info(png, info);
     png_write_image(png, rows);
@@ -298,8 +306,7 @@ bool encodePNG(int width, int height, const std::vector<uint8_t>& rgba, std::str
         return false;
     }
     std::vector<png_bytep> rows(static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y)
-        rows[y] = const_cast<png_bytep>(rgba.data() + static_cast<size_t>(y) * width * 4);
+    for (int y = 0; y < height; ++y) rows[y] = const_cast<png_bytep>(rgba.data() + static_cast<size_t>(y) * width * 4);
     bool ok = runPngEncode(png, info, width, height, rows.data(), &out);
     png_destroy_write_struct(&png, &info);
     if (!ok) out.clear();

@@ -66,9 +66,7 @@ using Clock = std::chrono::steady_clock;
 using detail::Sampling;
 const Clock::time_point clockStart = Clock::now();
 
-double nowMs() {
-    return std::chrono::duration<double, std::milli>(Clock::now() - clockStart).count();
-}
+double nowMs() { return std::chrono::duration<double, std::milli>(Clock::now() - clockStart).count(); }
 
 uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); }
 
@@ -102,8 +100,8 @@ detail::ClipRect clipPixels(const PictureBuffer& buf) {
     return c;
 }
 
-void addQuad(const float xs[4], const float ys[4], const float us[4], const float vs[4],
-             const TextureCell* cell, Sampling sampling, const std::shared_ptr<Texture>& keep) {
+void addQuad(const float xs[4], const float ys[4], const float us[4], const float vs[4], const TextureCell* cell,
+             Sampling sampling, const std::shared_ptr<Texture>& keep) {
     uint8_t color[4];
     penColor(color);
     if (color[3] == 0 && pen.blend != Blend::SOLID) return;  // invisible
@@ -116,14 +114,11 @@ void addQuad(const float xs[4], const float ys[4], const float us[4], const floa
 }
 
 // Picture buffer pixels per picture unit.
-float bufferScale() {
-    return buffers[drawing].w > 0 ? static_cast<float>(buffers[drawing].w) / pictureW : 1.0f;
-}
+float bufferScale() { return buffers[drawing].w > 0 ? static_cast<float>(buffers[drawing].w) / pictureW : 1.0f; }
 
 // Corners of a local rectangle around an origin, pen scale (optional) and
 // rotation applied, clockwise from the top-left.
-void placeCorners(float ox, float oy, float lx, float ly, float lw, float lh, bool scale, float xs[4],
-                  float ys[4]) {
+void placeCorners(float ox, float oy, float lx, float ly, float lw, float lh, bool scale, float xs[4], float ys[4]) {
     float sx = scale ? pen.sx : 1.0f, sy = scale ? pen.sy : 1.0f;
     const float px[4] = {lx, lx + lw, lx + lw, lx};
     const float py[4] = {ly, ly, ly + lh, ly + lh};
@@ -331,8 +326,8 @@ bool texelPerPixel(const float xs[4], const float ys[4], float texelsW, float te
 
 }  // namespace
 
-void drawCellLocal(const ImageRef& img, int frame, float originX, float originY, float lx, float ly,
-                   float lw, float lh, float su0, float sv0, float su1, float sv1, bool applyScale) {
+void drawCellLocal(const ImageRef& img, int frame, float originX, float originY, float lx, float ly, float lw, float lh,
+                   float su0, float sv0, float su1, float sv1, bool applyScale) {
     if (!active || !img || frame < 0 || frame >= img->frameCount()) return;
     if (!ensureTexture(*img)) return;
     const TextureCell& cell = img->texture->cells[static_cast<size_t>(frame)];
@@ -348,10 +343,8 @@ void drawCellLocal(const ImageRef& img, int frame, float originX, float originY,
     float texelsW = img->width() * (su1 - su0) * img->pixelScale;
     float texelsH = img->height() * (sv1 - sv0) * img->pixelScale;
     Sampling sampling = Sampling::FULL;
-    if (texelsW > onScreenW * 1.001f || texelsH > onScreenH * 1.001f)
-        sampling = Sampling::MINIFIED;
-    else if (texelPerPixel(xs, ys, texelsW, texelsH, onScreenW, onScreenH))
-        sampling = Sampling::EXACT;
+    if (texelsW > onScreenW * 1.001f || texelsH > onScreenH * 1.001f) sampling = Sampling::MINIFIED;
+    else if (texelPerPixel(xs, ys, texelsW, texelsH, onScreenW, onScreenH)) sampling = Sampling::EXACT;
     addQuad(xs, ys, us, vs, &cell, sampling, img->texture);
 }
 
@@ -376,8 +369,7 @@ void drawSubImage(const ImageRef& img, float x, float y, float sx, float sy, flo
     float x0 = std::clamp(sx, 0.0f, cw), y0 = std::clamp(sy, 0.0f, ch);
     float x1 = std::clamp(sx + sw, 0.0f, cw), y1 = std::clamp(sy + sh, 0.0f, ch);
     if (x1 <= x0 || y1 <= y0) return;
-    detail::drawCellLocal(img, frame, x, y, x0 - sx, y0 - sy, x1 - x0, y1 - y0, x0 / cw, y0 / ch, x1 / cw,
-                          y1 / ch);
+    detail::drawCellLocal(img, frame, x, y, x0 - sx, y0 - sy, x1 - x0, y1 - y0, x0 / cw, y0 / ch, x1 / cw, y1 / ch);
 }
 
 void drawRect(float x, float y, float w, float h) {
@@ -395,11 +387,15 @@ void drawLine(float x1, float y1, float x2, float y2) {
     float half = 0.5f * (std::fabs(pen.sx) + std::fabs(pen.sy)) * 0.5f;
     float nx, ny, ex, ey;
     if (len < 1e-6f) {
-        nx = 0; ny = half; ex = half; ey = 0;  // a point: a small square
+        nx = 0;
+        ny = half;
+        ex = half;
+        ey = 0;  // a point: a small square
     } else {
         nx = -dy / len * half;
         ny = dx / len * half;
-        ex = 0; ey = 0;
+        ex = 0;
+        ey = 0;
     }
     const float xs[4] = {x1 - ex + nx, x2 + ex + nx, x2 + ex - nx, x1 - ex - nx};
     const float ys[4] = {y1 - ey + ny, y2 + ey + ny, y2 + ey - ny, y1 - ey - ny};

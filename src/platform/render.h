@@ -51,8 +51,7 @@ void drawImage(const ImageRef& img, float x, float y, int frame = 0);
 void drawImageRect(const ImageRef& img, float x, float y, float w, float h, int frame = 0);
 // A sub-rectangle of a cell (sx, sy, sw, sh in the cell's units) drawn at
 // (x, y) with size sw x sh times the scale; the handle is not applied.
-void drawSubImage(const ImageRef& img, float x, float y, float sx, float sy, float sw, float sh,
-                  int frame = 0);
+void drawSubImage(const ImageRef& img, float x, float y, float sx, float sy, float sw, float sh, int frame = 0);
 // Filled rectangle (scale and rotation apply around its top-left corner).
 void drawRect(float x, float y, float w, float h);
 // A line one unit wide (scaled by the pen's scale; rotation does not apply).

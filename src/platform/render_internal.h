@@ -19,8 +19,7 @@ void setSwapHook(void (*swap)());
 // by its rotation around (originX, originY). (su0, sv0)-(su1, sv1) selects a
 // part of the cell as fractions (0..1 for the whole cell). Uses the pen's
 // colour, alpha and blend.
-void drawCellLocal(const ImageRef& img, int frame, float originX, float originY, float lx, float ly,
-                   float lw, float lh, float su0 = 0.0f, float sv0 = 0.0f, float su1 = 1.0f,
-                   float sv1 = 1.0f, bool applyScale = true);
+void drawCellLocal(const ImageRef& img, int frame, float originX, float originY, float lx, float ly, float lw, float lh,
+                   float su0 = 0.0f, float sv0 = 0.0f, float su1 = 1.0f, float sv1 = 1.0f, bool applyScale = true);
 
 }  // namespace platform::detail

@@ -30,9 +30,7 @@ uint32_t readU32(const unsigned char* p) {
            (static_cast<uint32_t>(p[3]) << 24);
 }
 
-uint16_t readU16(const unsigned char* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
+uint16_t readU16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
 // --- Vorbis over memory ---------------------------------------------------
 
@@ -64,9 +62,7 @@ int cursorSeek(void* source, ogg_int64_t offset, int whence) {
     return 0;
 }
 
-long cursorTell(void* source) {
-    return static_cast<long>(static_cast<MemoryCursor*>(source)->pos);
-}
+long cursorTell(void* source) { return static_cast<long>(static_cast<MemoryCursor*>(source)->pos); }
 
 const ov_callbacks kMemoryCallbacks = {cursorRead, cursorSeek, nullptr, cursorTell};
 
@@ -172,9 +168,7 @@ long long VorbisStream::totalFrames() const { return impl_->reader.total; }
 int VorbisStream::read(int16_t* out, int maxFrames) { return impl_->reader.read(out, maxFrames); }
 bool VorbisStream::rewind() { return impl_->reader.rewind(); }
 
-bool looksLikeVorbis(const std::string& bytes) {
-    return bytes.size() >= 4 && bytes.compare(0, 4, "OggS") == 0;
-}
+bool looksLikeVorbis(const std::string& bytes) { return bytes.size() >= 4 && bytes.compare(0, 4, "OggS") == 0; }
 
 bool looksLikeWav(const std::string& bytes) {
     return bytes.size() >= 12 && bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WAVE") == 0;

@@ -18,8 +18,8 @@ namespace platform {
 constexpr long long kMaxDecodedFrames = 48000LL * 600;
 
 struct DecodedSound {
-    int channels = 0;    // 1 or 2
-    int sampleRate = 0;  // frames per second
+    int channels = 0;              // 1 or 2
+    int sampleRate = 0;            // frames per second
     std::vector<int16_t> samples;  // interleaved, channels per frame
 
     long long frames() const { return channels > 0 ? static_cast<long long>(samples.size()) / channels : 0; }
@@ -51,7 +51,7 @@ public:
     VorbisStream(const VorbisStream&) = delete;
     VorbisStream& operator=(const VorbisStream&) = delete;
 
-    int channels() const;    // of the output: 1 or 2
+    int channels() const;  // of the output: 1 or 2
     int sampleRate() const;
     long long totalFrames() const;  // length of the whole file
 

@@ -64,9 +64,7 @@ void applyBlend(Blend blend) {
             gl::Enable(GL_BLEND);
             gl::BlendFunc(GL_ONE, GL_ONE);
             break;
-        case Blend::SOLID:
-            gl::Disable(GL_BLEND);
-            break;
+        case Blend::SOLID: gl::Disable(GL_BLEND); break;
     }
 }
 
@@ -160,8 +158,7 @@ void SpriteBatch::addQuad(const float xs[4], const float ys[4], const float us[4
     unsigned glTexture = cell ? cell->glTexture : 0;
     bool open = !batches_.empty();
     Batch* b = open ? &batches_.back() : nullptr;
-    bool fits = open && b->blend == blend && b->clip == clip &&
-                (glTexture == 0 || b->tex == 0 || b->tex == glTexture);
+    bool fits = open && b->blend == blend && b->clip == clip && (glTexture == 0 || b->tex == 0 || b->tex == glTexture);
     if (!fits) {
         Batch nb;
         nb.tex = glTexture;
@@ -222,12 +219,16 @@ void SpriteBatch::flush(float unitsW, float unitsH, int viewportW, int viewportH
         for (int q = 0; q < want; ++q) {
             uint32_t b = static_cast<uint32_t>(q) * 4;
             uint32_t* p = &idx[static_cast<size_t>(q) * 6];
-            p[0] = b; p[1] = b + 1; p[2] = b + 2;
-            p[3] = b; p[4] = b + 2; p[5] = b + 3;
+            p[0] = b;
+            p[1] = b + 1;
+            p[2] = b + 2;
+            p[3] = b;
+            p[4] = b + 2;
+            p[5] = b + 3;
         }
         gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)),
-                       idx.data(), GL_STATIC_DRAW);
+        gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(),
+                       GL_STATIC_DRAW);
         indexQuads_ = want;
     }
     size_t bytes = vertices_.size() * sizeof(QuadVertex);
@@ -248,10 +249,8 @@ void SpriteBatch::flush(float unitsW, float unitsH, int viewportW, int viewportH
         // the same picture for less work.
         unsigned sampler = 0;
         if (b.tex && !b.minified) {
-            if (b.exact)
-                sampler = nearestSampler_;
-            else if (b.mipmapped)
-                sampler = b.filtered ? linearSampler_ : nearestSampler_;
+            if (b.exact) sampler = nearestSampler_;
+            else if (b.mipmapped) sampler = b.filtered ? linearSampler_ : nearestSampler_;
         }
         gl::BindSampler(0, sampler);
         applyBlend(b.blend);

@@ -44,9 +44,9 @@ public:
     // minified quad samples mipmaps; batches drawn at full size or larger
     // skip the mipmap lookup, and batches of exact quads only sample the
     // nearest texel: both cost a software renderer much.
-    void addQuad(const float xs[4], const float ys[4], const float us[4], const float vs[4],
-                 const TextureCell* cell, Sampling sampling, const uint8_t color[4], Blend blend,
-                 const ClipRect& clip, const std::shared_ptr<Texture>& keepAlive);
+    void addQuad(const float xs[4], const float ys[4], const float us[4], const float vs[4], const TextureCell* cell,
+                 Sampling sampling, const uint8_t color[4], Blend blend, const ClipRect& clip,
+                 const std::shared_ptr<Texture>& keepAlive);
 
     // Sends everything collected into the bound framebuffer, whose picture is
     // unitsW x unitsH units.
@@ -54,15 +54,18 @@ public:
 
     int drawCalls() const { return drawCalls_; }
     int quads() const { return quads_; }
-    void resetStats() { drawCalls_ = 0; quads_ = 0; }
+    void resetStats() {
+        drawCalls_ = 0;
+        quads_ = 0;
+    }
 
 private:
     struct Batch {
         unsigned tex = 0;
         bool mipmapped = false;  // the texture has mipmaps
         bool filtered = false;
-        bool minified = false;   // some quad needs them
-        bool exact = true;       // every textured quad is exact
+        bool minified = false;  // some quad needs them
+        bool exact = true;      // every textured quad is exact
         Blend blend = Blend::ALPHA;
         ClipRect clip;
         int firstQuad = 0;

@@ -72,9 +72,7 @@ int millisecs() {
     return static_cast<int>(ms);
 }
 
-void seedRandom(uint32_t seed) {
-    generator().seed(testHooks().hasSeed ? testHooks().seed : seed);
-}
+void seedRandom(uint32_t seed) { generator().seed(testHooks().hasSeed ? testHooks().seed : seed); }
 
 int randomInt(int lo, int hi) {
     if (lo > hi) std::swap(lo, hi);

@@ -76,8 +76,7 @@ TestHooks readHooks() {
             h.hasSeed = true;
             h.seed = static_cast<uint32_t>(v);
         } else {
-            std::fprintf(stderr, "FIELDSTACK_SEED ignored: not a number from 0 to 4294967295: %s\n",
-                         seed.c_str());
+            std::fprintf(stderr, "FIELDSTACK_SEED ignored: not a number from 0 to 4294967295: %s\n", seed.c_str());
         }
     }
     h.virtualClock = envFlag("FIELDSTACK_VIRTUAL_CLOCK");
@@ -148,15 +147,14 @@ std::string parseLine(const std::string& raw, ScriptEvent& ev) {
     } else if (command == "text") {
         // Everything after the command word and one separator, kept as it is.
         size_t pos = line.find_first_not_of(" \t");
-        pos = line.find_first_of(" \t", pos);                       // after the frame
-        pos = line.find_first_not_of(" \t", pos);                   // the command
+        pos = line.find_first_of(" \t", pos);      // after the frame
+        pos = line.find_first_not_of(" \t", pos);  // the command
         pos = pos == std::string::npos ? pos : line.find_first_of(" \t", pos);
         if (pos == std::string::npos || pos + 1 >= line.size()) return "text needs characters";
         ev.kind = ScriptEvent::Kind::TEXT;
         ev.text = line.substr(pos + 1);
     } else if (command == "mouse") {
-        if (!needArgs(2, 2) || !parseNumber(args[0], ev.x) || !parseNumber(args[1], ev.y))
-            return "mouse needs x and y";
+        if (!needArgs(2, 2) || !parseNumber(args[0], ev.x) || !parseNumber(args[1], ev.y)) return "mouse needs x and y";
         ev.kind = ScriptEvent::Kind::MOUSE_MOVE;
     } else if (command == "press" || command == "release" || command == "click") {
         if (!needArgs(1, 1) || !button(args[0], ev.button)) return command + " needs a button 1, 2 or 3";

@@ -37,14 +37,14 @@ void runScriptForFrame(long long frame);
 // One line of an input script.
 struct ScriptEvent {
     enum class Kind {
-        KEY_TAP,   // press now, release after the next frame
+        KEY_TAP,  // press now, release after the next frame
         KEY_DOWN,
         KEY_UP,
         TEXT,
         MOUSE_MOVE,
         PRESS,
         RELEASE,
-        CLICK,     // press now, release after the next frame
+        CLICK,  // press now, release after the next frame
         WHEEL,
         FOCUS_LOST,
         FOCUS_GAINED,
@@ -53,8 +53,8 @@ struct ScriptEvent {
     };
     long long frame = 0;
     Kind kind = Kind::KEY_TAP;
-    int key = 0;     // game key code (key lines)
-    int button = 0;  // 1..3 (press, release, click)
+    int key = 0;         // game key code (key lines)
+    int button = 0;      // 1..3 (press, release, click)
     float x = 0, y = 0;  // picture units (mouse)
     int amount = 0;      // wheel steps
     std::string text;    // typed text (text) or file name (shot)

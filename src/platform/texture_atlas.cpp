@@ -59,8 +59,7 @@ inline uint8_t premultiply(uint8_t c, uint8_t a) { return static_cast<uint8_t>((
 
 // Copies a w x h block at (sx, sy) of the picture into a padded block, edge
 // pixels repeated into the padding, colours premultiplied.
-std::vector<uint8_t> paddedBlock(const Image& img, int sx, int sy, int w, int h, int pad, int blockW,
-                                 int blockH) {
+std::vector<uint8_t> paddedBlock(const Image& img, int sx, int sy, int w, int h, int pad, int blockW, int blockH) {
     const std::vector<uint8_t>& src = img.rgba();
     int pw = img.pixelWidth();
     std::vector<uint8_t> out(static_cast<size_t>(blockW) * blockH * 4);
@@ -86,8 +85,7 @@ AtlasPage* newPage(int key) {
     gl::BindTexture(GL_TEXTURE_2D, page.tex);
     std::vector<uint8_t> zero(static_cast<size_t>(kPageSize) * kPageSize * 4, 0);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPageSize, kPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   zero.data());
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPageSize, kPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, zero.data());
     setSampling(key, true);
     if (mipmapped(key)) page.mipsDirty = true;
     pages.push_back(page);

@@ -22,7 +22,7 @@ struct TextureCell {
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     bool mipmapped = false;  // the texture has mipmaps (and samples them when minified)
     bool filtered = false;
-    bool opaque = false;     // every texel of the cell is fully opaque
+    bool opaque = false;  // every texel of the cell is fully opaque
 };
 
 class Texture {

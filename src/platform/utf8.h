@@ -19,11 +19,17 @@ inline bool nextCodePoint(const std::string& text, size_t& i, uint32_t& cp) {
         ++i;
         return true;
     } else if ((b0 & 0xE0) == 0xC0) {
-        extra = 1; value = b0 & 0x1F; minimum = 0x80;
+        extra = 1;
+        value = b0 & 0x1F;
+        minimum = 0x80;
     } else if ((b0 & 0xF0) == 0xE0) {
-        extra = 2; value = b0 & 0x0F; minimum = 0x800;
+        extra = 2;
+        value = b0 & 0x0F;
+        minimum = 0x800;
     } else if ((b0 & 0xF8) == 0xF0) {
-        extra = 3; value = b0 & 0x07; minimum = 0x10000;
+        extra = 3;
+        value = b0 & 0x07;
+        minimum = 0x10000;
     } else {
         cp = b0;
         ++i;

@@ -34,8 +34,8 @@ void TEnterText::setup() {
     // Characters a name cannot hold: quoting and bracketing marks, operators,
     // punctuation and the space.
     forbiddenChars.clear();
-    for (const char* c : {"\"", "{", "}", "(", ")", "[", "]", "+", "-", "=", " ", "*", "!", "@", "#",
-                          "$", "%", "^", "&", "\\", "/", "?", "<", ">", ".", ",", ":", ";", "'"})
+    for (const char* c : {"\"", "{", "}", "(", ")",  "[", "]", "+", "-", "=", " ", "*", "!", "@", "#",
+                          "$",  "%", "^", "&", "\\", "/", "?", "<", ">", ".", ",", ":", ";", "'"})
         forbiddenChars.push_back(c);
 }
 

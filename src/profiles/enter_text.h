@@ -12,9 +12,9 @@ class TEnterText : public TEkran {
 public:
     static constexpr int kLongestName = 15;
 
-    std::string entry;       // the text typed so far
-    int time = 0;            // clock time of the next cursor blink
-    int switch_ = 0;         // 1 while the cursor shows
+    std::string entry;  // the text typed so far
+    int time = 0;       // clock time of the next cursor blink
+    int switch_ = 0;    // 1 while the cursor shows
     platform::FontRef font;
     std::vector<std::string> forbiddenChars;
     std::string txtAlready;  // "this name is taken"

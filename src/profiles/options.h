@@ -30,11 +30,11 @@ public:
     platform::ImageRef pasek;  // slider track
     platform::ImageRef rect;   // slider knob, handle at its centre
     int fullScreen = 1;
-    int mute = 0;              // 1: no music while a match is played
+    int mute = 0;  // 1: no music while a match is played
     float soundVol = 0.4f;
     float musicVol = 0.3f;
     float commentVol = 1.0f;
-    int last = 0;              // slider being dragged (0 none, 1 music, 2 effects, 3 commentary)
+    int last = 0;  // slider being dragged (0 none, 1 music, 2 effects, 3 commentary)
 
     // The platform's graphics calls behind the mode choice; a test puts a
     // display of its own here.

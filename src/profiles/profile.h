@@ -19,20 +19,20 @@ class TWorldCup;
 
 class TProfile : public TProfileData {
 public:
-    std::shared_ptr<TLevel> questLevel;  // the layout in progress
+    std::shared_ptr<TLevel> questLevel;     // the layout in progress
     std::shared_ptr<TLevel> freePlayLevel;  // kept for the file's shape; never played
-    int tutorialOn = 1;                  // tips are shown while set
-    std::shared_ptr<TMecz> mecz;         // the current match
-    std::shared_ptr<TMecz> meczLM;       // the template of the current group match
-    std::shared_ptr<TWorldCup> worldCup; // the tournament in progress
-    std::shared_ptr<TTeam> team;         // the player's side
-    int levelId = 0;                     // number of the current layout in its match
-    int meczID = 0;                      // number of the player's match in the tournament
-    int punktyMeczu = 0;                 // points of the current match, as saved
+    int tutorialOn = 1;                     // tips are shown while set
+    std::shared_ptr<TMecz> mecz;            // the current match
+    std::shared_ptr<TMecz> meczLM;          // the template of the current group match
+    std::shared_ptr<TWorldCup> worldCup;    // the tournament in progress
+    std::shared_ptr<TTeam> team;            // the player's side
+    int levelId = 0;                        // number of the current layout in its match
+    int meczID = 0;                         // number of the player's match in the tournament
+    int punktyMeczu = 0;                    // points of the current match, as saved
     // Ids of the tutorial tips already shown, in the order they were; ids the
     // tutorial does not know are kept, so they come back on the next save.
     std::vector<std::string> lekcjeTutoriala;
-    CardList specCards;                  // the hand of wild cards, by rank
+    CardList specCards;  // the hand of wild cards, by rank
     // Assists left; a counter read from anywhere is taken as at least 0.
     int CReshuffle = 1, CRestore = 1, CUndo = 1, CRetry = 1;
     float wOdl = 800.0f;  // radii of the ellipse the hand fans along

@@ -32,9 +32,7 @@ constexpr const char* kLayoutFile = "questlevel.lvl";
 constexpr int kMostWildCards = 64;
 constexpr int kMostTips = 1000;
 
-int countAtLeastZero(const TRCMFile& f, const std::string& key) {
-    return std::max(0, floatToInt(f.getFloat(key)));
-}
+int countAtLeastZero(const TRCMFile& f, const std::string& key) { return std::max(0, floatToInt(f.getFloat(key))); }
 
 float finiteOrZero(float v) { return std::isfinite(v) ? v : 0.0f; }
 

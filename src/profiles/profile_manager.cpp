@@ -86,7 +86,8 @@ std::vector<platform::FileJob> movedProfileJobs(const std::string& fromId, const
     const std::string to = profileFolder(profileId(newName));
     std::vector<platform::FileJob> jobs;
     std::string layout;
-    if (platform::readBinaryFile(from + "questlevel.lvl", layout)) jobs.push_back({to + "questlevel.lvl", layout, false});
+    if (platform::readBinaryFile(from + "questlevel.lvl", layout))
+        jobs.push_back({to + "questlevel.lvl", layout, false});
     jobs.push_back({to + "profile.dat", platform::encodeText(f.saveText()), false});
     return jobs;
 }
@@ -219,8 +220,7 @@ void TProfileManager::rebuildListFromFolders() {
             current = e;
         }
     }
-    if (!profiles.empty())
-        platform::printLine("PROFILES FOUND AGAIN : " + std::to_string(profiles.size()));
+    if (!profiles.empty()) platform::printLine("PROFILES FOUND AGAIN : " + std::to_string(profiles.size()));
     if (current) makeCurrent(current);
     save();
 }
@@ -332,7 +332,8 @@ void TProfileManager::_updateProfiles() {
     for (int k = 0; k < kRowsShown; ++k) {
         const int i = startN + k;
         if (i >= static_cast<int>(_profilesList.size())) break;
-        if (mouse && mouse->inRect(kRowX, kRowY + kRowStep * k, kRowW, kRowH)) over = _profilesList[static_cast<size_t>(i)];
+        if (mouse && mouse->inRect(kRowX, kRowY + kRowStep * k, kRowW, kRowH))
+            over = _profilesList[static_cast<size_t>(i)];
     }
     if (!Gui) return;
     const int canAdd = static_cast<int>(_profilesList.size()) < kMostProfiles ? 1 : 0;
@@ -481,7 +482,8 @@ void TProfileManager::commitDialog() {
     // go out of the way (a list rebuilt from the folders would bring them
     // back as twins).
     auto nowTaken = [this](const std::string& id) {
-        return std::any_of(profiles.begin(), profiles.end(), [&id](const ProfileDataRef& e) { return e->getMyID() == id; });
+        return std::any_of(profiles.begin(), profiles.end(),
+                           [&id](const ProfileDataRef& e) { return e->getMyID() == id; });
     };
     for (const Move& m : moves)
         if (!m.fromId.empty() && m.fromId != m.toId && !nowTaken(m.fromId)) setFolderAside(m.fromId, "renamed");

@@ -21,18 +21,18 @@ public:
     static constexpr int kMostProfiles = 7;
     static constexpr int kRowsShown = 10;
 
-    ProfileRef profile;                        // the current profile (null when none)
-    std::vector<ProfileDataRef> profiles;      // the list as saved
-    platform::ImageRef img;                    // the dialog's panel
-    ProfileDataRef _profile;                   // while the dialog runs: the entry picked as current
-    std::vector<ProfileDataRef> _profilesList; // while the dialog runs: the working list
+    ProfileRef profile;                         // the current profile (null when none)
+    std::vector<ProfileDataRef> profiles;       // the list as saved
+    platform::ImageRef img;                     // the dialog's panel
+    ProfileDataRef _profile;                    // while the dialog runs: the entry picked as current
+    std::vector<ProfileDataRef> _profilesList;  // while the dialog runs: the working list
     int toExit = 0;
-    int startN = 0;                            // first list row shown
+    int startN = 0;  // first list row shown
     platform::FontRef ProfileFont;
-    ProfileDataRef clicked;                    // the entry last clicked
-    ProfileDataRef over;                       // the entry under the mouse this frame
-    ProfileDataRef renaming;                   // the entry whose new name is being typed
-    bool inDialog = false;                     // while the dialog runs
+    ProfileDataRef clicked;   // the entry last clicked
+    ProfileDataRef over;      // the entry under the mouse this frame
+    ProfileDataRef renaming;  // the entry whose new name is being typed
+    bool inDialog = false;    // while the dialog runs
     // While the dialog runs: for each entry of the working list that is
     // saved already, the id of the folder holding its files and its saved
     // name (entries made in the dialog have none).

@@ -33,9 +33,9 @@ public:
     TGlobalSnd(const TGlobalSnd&) = delete;
     TGlobalSnd& operator=(const TGlobalSnd&) = delete;
 
-    MusicList musics;     // music pieces in file order
-    SoundList sounds;     // effects in file order
-    SoundList comments;   // every commentary line in file order
+    MusicList musics;                  // music pieces in file order
+    SoundList sounds;                  // effects in file order
+    SoundList comments;                // every commentary line in file order
     std::deque<SoundDataRef> comList;  // lines waiting to be played
     SoundList goodFeedbacks;
     SoundList badFeedbacks;
@@ -43,7 +43,7 @@ public:
     SoundList introFeedbacks;
     SoundList beginFeedbacks;
     SoundList goalFeedbacks;
-    int commentTime = 0;  // clock value before which rate-limited commentary is refused
+    int commentTime = 0;               // clock value before which rate-limited commentary is refused
     platform::ChannelRef newMusicCHN;  // the current music
     platform::ChannelRef oldMusicCHN;  // the music fading out
     platform::ChannelRef commentChn;   // the commentary line playing

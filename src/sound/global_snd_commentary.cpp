@@ -81,7 +81,8 @@ void TGlobalSnd::requestComment(const std::string& prefix, int interrupt, Gate g
             case Draw::UpToFive: number = randomInt(1, 5); break;
             case Draw::UpToSix: number = randomInt(1, 6); break;
             case Draw::OpponentGoal:
-                number = kOpponentGoalLines[static_cast<size_t>(randomInt(0, static_cast<int>(kOpponentGoalLines.size()) - 1))];
+                number = kOpponentGoalLines[static_cast<size_t>(
+                    randomInt(0, static_cast<int>(kOpponentGoalLines.size()) - 1))];
                 break;
         }
         if (SoundDataRef line = getCommentData(prefix + stem + std::to_string(number), &lines)) {

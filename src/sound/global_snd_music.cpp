@@ -56,8 +56,8 @@ void TGlobalSnd::playLevelMusic() {
     }
     if (levelMusicMissReported) return;
     levelMusicMissReported = true;
-    platform::printLine("NO LEVEL MUSIC : piece " + std::to_string(position) + " of " +
-                        std::to_string(musics.size()) + " in the sound catalogue");
+    platform::printLine("NO LEVEL MUSIC : piece " + std::to_string(position) + " of " + std::to_string(musics.size()) +
+                        " in the sound catalogue");
 }
 
 void TGlobalSnd::winLevel() { playMyMusic("match-win"); }

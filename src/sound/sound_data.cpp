@@ -34,9 +34,8 @@ bool TSoundData::playMe() {
         reportMissingSound();
         return false;
     }
-    auto voice = std::find_if(chn.begin(), chn.end(), [](const platform::ChannelRef& ch) {
-        return !platform::channelPlaying(ch);
-    });
+    auto voice = std::find_if(chn.begin(), chn.end(),
+                              [](const platform::ChannelRef& ch) { return !platform::channelPlaying(ch); });
     if (voice == chn.end()) return false;
     *voice = startChannel(effectsVolumeSetting());
     return *voice != nullptr;

@@ -19,9 +19,9 @@ public:
 
     std::string id;
     std::string url;
-    platform::SoundRef snd;                                // null until loaded
+    platform::SoundRef snd;                               // null until loaded
     std::array<platform::ChannelRef, kEffectVoices> chn;  // the voices; null when free
-    std::string typ;                                       // commentary category, upper case; "" for effects
+    std::string typ;                                      // commentary category, upper case; "" for effects
 
     // Starts the sound once more on a channel of its own (not one of the
     // voices) at rate n / 25: n above 25 counts as 25, a negative n as 1.

@@ -14,9 +14,9 @@ class TRCMFile;
 class TGrupa {
 public:
     virtual ~TGrupa() = default;
-    std::string nazwa;                // the group's name
-    std::array<TeamRef, 4> team;      // the sides; after sorting, the table order
-    std::vector<MeczRef> mecze;       // the six fixtures, in their fixed order
+    std::string nazwa;            // the group's name
+    std::array<TeamRef, 4> team;  // the sides; after sorting, the table order
+    std::vector<MeczRef> mecze;   // the six fixtures, in their fixed order
 
     // Orders the table by points, highest first; sides level on points keep
     // their order.

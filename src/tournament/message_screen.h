@@ -37,10 +37,10 @@ public:
     platform::ImageRef panel;  // handle at its centre
     int in = 1;                // 1 while the screen comes in, 0 once the player asked to leave
     platform::FontRef font;
-    float per = 0.0f;          // growth of the panel, 0..1
-    float dPer = 0.0f;         // target of per
-    std::string txtGratulacje; // the title
-    std::string txtInfo;       // the body
+    float per = 0.0f;           // growth of the panel, 0..1
+    float dPer = 0.0f;          // target of per
+    std::string txtGratulacje;  // the title
+    std::string txtInfo;        // the body
 
     void setup() override;
     void update() override;

@@ -92,8 +92,8 @@ std::string fixtureScoreText(const TMecz& mecz) {
 
 void TTabele::setup() {
     const TTxtFile t = loadTxtFile(contentpath::kTablesTexts);
-    std::string* lines[] = {&txtData,   &txtGodzina, &txtMiasto, &txtDruzyna,    &txtWynik,       &txtGrupa,
-                            &txtMecze,  &txtWin,     &txtRemis,  &txtLose,       &txtBramki,      &txtPunkty,
+    std::string* lines[] = {&txtData,       &txtGodzina,     &txtMiasto,        &txtDruzyna,   &txtWynik,  &txtGrupa,
+                            &txtMecze,      &txtWin,         &txtRemis,         &txtLose,      &txtBramki, &txtPunkty,
                             &txtMeczeGrupy, &txtFazaGrupowa, &txtFazaPucharowa, &txtGroupTitle};
     for (size_t n = 0; n < std::size(lines); ++n) *lines[n] = txtLine(t, static_cast<int>(n) + 1);
     txtGroupTab = {txtDruzyna, txtMecze, txtWin, txtRemis, txtLose, txtBramki, txtPunkty};
@@ -190,8 +190,8 @@ std::array<TDim, TTabele::kGroups> TTabele::tabAreas() const {
         const bool picked = cup && grupa && cup->grupa[static_cast<size_t>(i)] == grupa;
         const platform::ImageRef& img = picked ? tab_picked : tab_normal;
         const float w = static_cast<float>(platform::imageWidth(img));
-        areas[static_cast<size_t>(i)] = newDim(x, picked ? kPickedTabHoverY : kTabHoverY, w,
-                                               static_cast<float>(platform::imageHeight(img)));
+        areas[static_cast<size_t>(i)] =
+            newDim(x, picked ? kPickedTabHoverY : kTabHoverY, w, static_cast<float>(platform::imageHeight(img)));
         x += w + kTabsHoverGap;
     }
     return areas;
@@ -342,8 +342,7 @@ void TTabele::_draw_GRUPOWA_Tabs() {
         platform::drawImage(img, x, kTabsDrawY);
         const std::string label = txtGroupTitle + (g ? g->nazwa : std::string());
         const float lx = x + static_cast<float>(w / 2 - halfWidth(label));
-        drawShadowed(label, lx, kTabLabelY, 0.0f, kLabelShadowAlpha, picked ? kWhite : kFixtureInk,
-                     kGroupPhaseAlpha);
+        drawShadowed(label, lx, kTabLabelY, 0.0f, kLabelShadowAlpha, picked ? kWhite : kFixtureInk, kGroupPhaseAlpha);
         x += static_cast<float>(w) + kTabsDrawGap;
     }
 }
@@ -391,8 +390,8 @@ void TTabele::_drawPucharowa() {
     platform::drawImage(tab_wc, kTreeX, kTreeY);
     platform::setFont(font);
     for (const TreeName& name : treeNames()) {
-        drawShadowed(name.team->name, name.x, name.y, 1.0f, kNameShadowAlpha,
-                     name.players ? kPlayersInk : kFixtureInk, 1.0f);
+        drawShadowed(name.team->name, name.x, name.y, 1.0f, kNameShadowAlpha, name.players ? kPlayersInk : kFixtureInk,
+                     1.0f);
         _drawFlag(*name.team, name.x, name.y);
     }
 }

@@ -34,16 +34,16 @@ public:
 
     platform::ImageRef gfx;  // background
     platform::ImageRef tab_picked, tab_normal, tab_back, tab_wc;
-    platform::FontRef font;         // tab labels, knock-out names (24)
-    platform::FontRef font2;        // table rows and fixtures (20)
-    platform::FontRef opisFont;     // titles and headers (26)
-    platform::FontRef opisTabFont;  // fixtures title (30)
-    GrupaRef grupa;                 // the group shown
-    GrupaRef overGrupa;             // the group whose tab is under the mouse
-    int grX = 200, grY = 130;       // table origin: the headers' line
+    platform::FontRef font;                                      // tab labels, knock-out names (24)
+    platform::FontRef font2;                                     // table rows and fixtures (20)
+    platform::FontRef opisFont;                                  // titles and headers (26)
+    platform::FontRef opisTabFont;                               // fixtures title (30)
+    GrupaRef grupa;                                              // the group shown
+    GrupaRef overGrupa;                                          // the group whose tab is under the mouse
+    int grX = 200, grY = 130;                                    // table origin: the headers' line
     std::array<int, 10> odx{200, 400, 500, 580, 670, 760, 850};  // table columns
-    std::string txtData, txtGodzina, txtMiasto, txtDruzyna, txtWynik, txtGrupa, txtMecze, txtWin, txtRemis,
-        txtLose, txtBramki, txtPunkty, txtMeczeGrupy, txtFazaGrupowa, txtFazaPucharowa, txtGroupTitle;
+    std::string txtData, txtGodzina, txtMiasto, txtDruzyna, txtWynik, txtGrupa, txtMecze, txtWin, txtRemis, txtLose,
+        txtBramki, txtPunkty, txtMeczeGrupy, txtFazaGrupowa, txtFazaPucharowa, txtGroupTitle;
     std::vector<std::string> txtGroupTab;  // the table's headers, one a column
 
     // One row of the selected group's table.

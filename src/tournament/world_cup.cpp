@@ -181,7 +181,8 @@ std::string TWorldCup::nextMeczFazaPucharowa(TProfile& profile) {
     if (profile.levelId <= levelCount(profile.mecz)) return "MAIN-GAME";
     if (!profile.mecz) return pucharLose();
     const TMecz& m = *profile.mecz;
-    if (m.wynikGracza() > m.wynikWroga()) return profile.meczID + 1 > 7 ? pucharCalyWygrany() : pucharMeczWygrany(profile);
+    if (m.wynikGracza() > m.wynikWroga())
+        return profile.meczID + 1 > 7 ? pucharCalyWygrany() : pucharMeczWygrany(profile);
     if (m.wynik1 == m.wynik2) return pucharRemis(profile);
     return pucharLose();
 }
@@ -402,7 +403,9 @@ void TWorldCup::printPoziom(int k) const {
     std::shared_ptr<TPoziom> stage = getPoziom(k);
     if (!stage) return;
     for (const MeczRef& m : stage->mecze)
-        if (m) platform::printLine("MECZ : " + (m->sideA ? m->sideA->name : "") + " vs " + (m->sideB ? m->sideB->name : ""));
+        if (m)
+            platform::printLine("MECZ : " + (m->sideA ? m->sideA->name : "") + " vs " +
+                                (m->sideB ? m->sideB->name : ""));
 }
 
 // --- the profile file ----------------------------------------------------------------------------

@@ -17,14 +17,14 @@ class TRCMFile;
 class TWorldCup {
 public:
     virtual ~TWorldCup() = default;
-    int faza = 0;                         // 0 group phase, 1 knock-out phase
-    std::vector<MeczRef> mecze;           // working copy of the match templates
-    TeamList teams;                       // the pool the groups were drawn from
-    std::array<GrupaRef, 8> grupa;        // groups 1..8 at 0..7
-    GrupaRef grupaGracza;                 // the player's group
-    int poziom = 0;                       // current knock-out stage 1..4 (0 before)
+    int faza = 0;                                   // 0 group phase, 1 knock-out phase
+    std::vector<MeczRef> mecze;                     // working copy of the match templates
+    TeamList teams;                                 // the pool the groups were drawn from
+    std::array<GrupaRef, 8> grupa;                  // groups 1..8 at 0..7
+    GrupaRef grupaGracza;                           // the player's group
+    int poziom = 0;                                 // current knock-out stage 1..4 (0 before)
     std::vector<std::shared_ptr<TPoziom>> poziomy;  // stages 1..4
-    MeczRef meczGracza;                   // the player's match in the newest filled stage
+    MeczRef meczGracza;                             // the player's match in the newest filled stage
 
     // --- building ---
     virtual void stworzGrupy();

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr float kPageStep = 0.05f;  // page fade per frame: 20 frames a page change
-constexpr float kGridX = 380.0f, kGridY = 280.0f;     // centre of the first cell
+constexpr float kPageStep = 0.05f;                 // page fade per frame: 20 frames a page change
+constexpr float kGridX = 380.0f, kGridY = 280.0f;  // centre of the first cell
 constexpr float kCellW = 55.0f, kCellH = 40.0f;
 constexpr float kHoverLeft = 27.0f, kHoverTop = 20.0f;  // hover box corner from the cell centre
 constexpr float kPromptY = 190.0f;
@@ -49,7 +49,8 @@ void TWyborKraju::setup() {
 
 void TWyborKraju::createTeamsList() {
     listaDruzyn = TeamList();
-    for (size_t i = static_cast<size_t>(startI); i < teamsList.size() && i < static_cast<size_t>(startI + kPageSize); ++i)
+    for (size_t i = static_cast<size_t>(startI); i < teamsList.size() && i < static_cast<size_t>(startI + kPageSize);
+         ++i)
         listaDruzyn.push_back(teamsList[i]);
 }
 

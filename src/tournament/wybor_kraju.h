@@ -32,8 +32,8 @@ public:
     TeamList listaDruzyn;        // the current page
     TeamList oldList;            // the page fading out
     platform::FontRef font;
-    std::string txtPick;         // the prompt over the grid
-    int startI = 0;              // index in teamsList of the page's first side: 0 or 32
+    std::string txtPick;  // the prompt over the grid
+    int startI = 0;       // index in teamsList of the page's first side: 0 or 32
 
     // Centre of grid entry k (list order, six to a row), and the box the
     // mouse picks it in.

@@ -18,10 +18,10 @@ using TipRef = std::shared_ptr<TTutorialTip>;
 
 class TTutorialObj : public TEkran {
 public:
-    platform::ImageRef back[2];   // panel pictures: SMALL, NORMAL
-    platform::FontRef font[3];    // body fonts: 16, 20 and 24 points
-    TEkran* ekr = nullptr;        // the screen the tips run on this frame
-    TipRef actTip;                // the tip showing, or null
+    platform::ImageRef back[2];  // panel pictures: SMALL, NORMAL
+    platform::FontRef font[3];   // body fonts: 16, 20 and 24 points
+    TEkran* ekr = nullptr;       // the screen the tips run on this frame
+    TipRef actTip;               // the tip showing, or null
 
     // Loads the pictures and fonts and reads the tips afresh (every tip
     // pending, none showing).

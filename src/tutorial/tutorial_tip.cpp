@@ -39,7 +39,8 @@ CardRef firstCardOf(int cardId) {
 bool faceUpCardOf(int cardId) {
     if (!mainGame || !mainGame->level) return false;
     const CardList& cards = mainGame->level->cards;
-    return std::any_of(cards.begin(), cards.end(), [&](const CardRef& c) { return c->cardId() == cardId && c->side == 1; });
+    return std::any_of(cards.begin(), cards.end(),
+                       [&](const CardRef& c) { return c->cardId() == cardId && c->side == 1; });
 }
 
 std::vector<TipWords> compileWords(const std::vector<std::string>& lines) {
@@ -51,7 +52,9 @@ std::vector<TipWords> compileWords(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-const std::string& tipWord(const TipWords& words, size_t index) { return index < words.size() ? words[index] : kNoWord; }
+const std::string& tipWord(const TipWords& words, size_t index) {
+    return index < words.size() ? words[index] : kNoWord;
+}
 
 int tipNumber(const TipWords& words, size_t index) { return floatToInt(parseDecimal(tipWord(words, index))); }
 
@@ -164,7 +167,8 @@ void TTutorialTip::hide() {
 void TTutorialTip::_updateAlpha() {
     if (erase) dA = 0.0f;
     easeToward(a, dA, kFadeStep * frameDelta);
-    if (a == 0.0f && dA == 0.0f && erase && tutorialObj && tutorialObj->actTip.get() == this) tutorialObj->actTip = nullptr;
+    if (a == 0.0f && dA == 0.0f && erase && tutorialObj && tutorialObj->actTip.get() == this)
+        tutorialObj->actTip = nullptr;
 }
 
 void TTutorialTip::_updateArrows() {
@@ -223,9 +227,13 @@ bool TTutorialTip::check(TEkran* screen) const {
                        [&](const TipWords& words) { return checkCondition(words, screen); });
 }
 
-std::vector<TipWords> TTutorialTip::compileConditions(const std::vector<std::string>& lines) { return compileWords(lines); }
+std::vector<TipWords> TTutorialTip::compileConditions(const std::vector<std::string>& lines) {
+    return compileWords(lines);
+}
 
-std::vector<TipWords> TTutorialTip::compileActions(const std::vector<std::string>& lines) { return compileWords(lines); }
+std::vector<TipWords> TTutorialTip::compileActions(const std::vector<std::string>& lines) {
+    return compileWords(lines);
+}
 
 std::vector<TipWords> TTutorialTip::compileEraseConditions(const std::vector<std::string>& lines) {
     return compileWords(lines);

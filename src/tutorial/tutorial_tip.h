@@ -21,7 +21,7 @@ using TipWords = std::vector<std::string>;
 // A pulsing arrow that marks a point; it bobs along the way it points.
 class TArrow {
 public:
-    float x = 0.0f, y = 0.0f;  // the point it marks
+    float x = 0.0f, y = 0.0f;   // the point it marks
     float p = 0.0f, dP = 1.0f;  // pulse and its target
     float a = 0.0f, dA = 1.0f;  // alpha and its target
     float rot = 0.0f;           // degrees; 180 points down
@@ -37,12 +37,12 @@ public:
     std::vector<TipWords> conditions, actions, eraseConds;
     std::vector<TArrow> arrows;
     std::string screen, title, txt;
-    platform::ImageRef img;  // kept, not drawn
-    platform::FontRef font;  // the body font
-    platform::ImageRef back;  // the panel picture
-    float a = 0.0f, dA = 0.0f;  // panel alpha and its target
-    int time = 0;               // clock value at which the current WAIT ends
-    int erase = 0;              // 1 while the tip closes
+    platform::ImageRef img;      // kept, not drawn
+    platform::FontRef font;      // the body font
+    platform::ImageRef back;     // the panel picture
+    float a = 0.0f, dA = 0.0f;   // panel alpha and its target
+    int time = 0;                // clock value at which the current WAIT ends
+    int erase = 0;               // 1 while the tip closes
     int tx = 0, ty = 0, tw = 0;  // the body text box: top-left corner and width
     int titleX = 0, titleY = 0;  // the title's centre x and its top
     TipWords actAction;          // the action under way (empty: none)
