@@ -31,16 +31,28 @@ bool saveForClosing() {
     return !profileManager || profileManager->save();
 }
 
-void standardUpdate() {
+namespace {
+
+// The common tick up to the quit keys, which end the run; the close button
+// too unless `closeEnds` is false, when it is left standing and reported.
+bool tickUntilQuit(bool closeEnds) {
     tickFrameTimer();
     if (mouse) mouse->update();
+    if (!closeEnds && platform::closeRequested()) return false;
     if (quitRequested()) {
         // A progress that could not be saved ends the run with a failure.
         platform::exitProcess(saveForClosing() ? 0 : 1);
     }
     if (platform::appSuspended()) pauseScreen();
     if (globalSnd) globalSnd->update();
+    return true;
 }
+
+}  // namespace
+
+void standardUpdate() { tickUntilQuit(true); }
+
+bool dialogUpdate() { return tickUntilQuit(false); }
 
 void pauseScreen() {
     if (globalSnd) globalSnd->pauseSounds();

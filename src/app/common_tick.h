@@ -7,6 +7,10 @@
 void tickFrameTimer();
 // The common tick (see above).
 void standardUpdate();
+// The common tick of a dialog that gives up when the window's close button is
+// pressed rather than ending the run: false then, the request left standing
+// for the screen under the dialog (the quit keys still end the run).
+bool dialogUpdate();
 // The blocking pause picture: the last picture dimmed with the pause text,
 // until the window is active again.
 void pauseScreen();

@@ -414,20 +414,13 @@ void TFileChooser::say(const std::string& text, bool fault) {
 }
 
 void TFileChooser::tick() {
-    // The common tick, but for the close button: the chooser gives up and
-    // the request stays for the screen that opened it.
-    tickFrameTimer();
-    if (mouse) mouse->update();
-    if (platform::closeRequested()) {
-        answer.clear();
-        answered = true;
-        alpha = 0.0f;
-        dAlpha = 0.0f;
-        return;
-    }
-    if (platform::quitChordHit() > 0) platform::exitProcess(saveForClosing() ? 0 : 1);
-    if (platform::appSuspended()) pauseScreen();
-    if (globalSnd) globalSnd->update();
+    // The chooser gives up on the close button; the request stays for the
+    // screen that opened it.
+    if (dialogUpdate()) return;
+    answer.clear();
+    answered = true;
+    alpha = 0.0f;
+    dAlpha = 0.0f;
 }
 
 void TFileChooser::update() {
