@@ -1,6 +1,8 @@
 """Resident memory of the real game: at the main menu and during a match (a
 new player's first layout, played by the automatic player at the real
-pointer), on a private Xvfb display with Mesa's software renderer.
+pointer), on a private Xvfb display with Mesa's software renderer; then the
+card games installed beside it (see startup_time.py) at their first window,
+with the game's ratio to each.
 
     /usr/bin/python3 bench/resident_memory.py --game-dir build/game --tools-dir build/tests
 """
@@ -12,7 +14,9 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "e2e"))
+sys.path.insert(0, os.path.dirname(__file__))
 import harness  # noqa: E402
+import startup_time  # noqa: E402
 
 # A new player: the name, PLAY, a nation, the tables' PLAY.
 SCRIPT = """
@@ -53,6 +57,15 @@ def main():
         match = memory_kb(game.proc.pid)
         print(f"main menu: resident {menu['VmRSS'] / 1024:.0f} MB (peak so far {menu['VmHWM'] / 1024:.0f} MB)")
         print(f"during a match: resident {match['VmRSS'] / 1024:.0f} MB (peak so far {match['VmHWM'] / 1024:.0f} MB)")
+        for name, command in startup_time.PEERS:
+            if not shutil.which(command[0]):
+                continue
+            peer = startup_time.peer_round(command, display).get("resident (MiB)")
+            if not peer:
+                print(f"{name}: no window came up")
+                continue
+            print(f"{name} at its first window: resident {peer:.0f} MB; Fieldstack's menu / {name}: "
+                  f"{menu['VmRSS'] / 1024 / peer:.2f}, match / {name}: {match['VmRSS'] / 1024 / peer:.2f}")
     finally:
         game.cleanup()
         display.close()

@@ -73,6 +73,7 @@ bool shutdownApplication() {
 void onExitSaveProfiles() { saveForClosing(); }
 
 int runGame() {
+    platform::tuneMemory();
     // Content is read relative to the working folder, from here on.
     enterGameFolder();
     frameTimer = new TDeltaTime();

@@ -26,6 +26,7 @@
 #include "menus/credits.h"
 #include "menus/flash_effect.h"
 #include "menus/quest_continue.h"
+#include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/render.h"
@@ -172,6 +173,9 @@ void TMainMenu::_updateGui() {
         dGuiA = 1.0f;
         // The moment the buttons come and answer the pointer (start-up figures).
         platform::printLine("MENU : READY");
+        // The player can act now: the sound effects are decoded on the
+        // second core from here on.
+        platform::decodeSoundsInBackground();
     }
     if (!Gui) return;
     for (auto& obj : Gui->_listaObiektow) {

@@ -15,9 +15,16 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -51,6 +58,87 @@ ALenum formatFor(int channels) { return channels == 2 ? AL_FORMAT_STEREO16 : AL_
 // Clears the AL error state; true when an error was pending.
 bool alFailed() { return alGetError() != AL_NO_ERROR; }
 
+// An effect's file waiting to be decoded into its device buffer.
+struct PendingDecode {
+    enum class State { QUEUED, WORKING, DONE };
+    std::shared_ptr<const std::string> bytes;
+    State state = State::QUEUED;
+    bool ok = false;
+    DecodedSound pcm;
+};
+
+// Effects are decoded on the otherwise idle second core once the game has
+// asked for it (decodeSoundsInBackground), at the lowest priority, so the
+// frames do not wait; an effect played before its turn is decoded there and
+// then. The decoder is never destroyed: its thread may outlive the statics.
+class SoundDecoder {
+public:
+    void add(const std::shared_ptr<PendingDecode>& job) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        queue_.push_back(job);
+        wake_.notify_all();
+    }
+
+    void start() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (started_) return;
+        started_ = true;
+        std::thread([this] { run(); }).detach();
+    }
+
+    // Makes sure the job is done, decoding it here when the thread has not
+    // taken it yet.
+    void finish(PendingDecode& job) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (job.state == PendingDecode::State::QUEUED) {
+            job.state = PendingDecode::State::WORKING;
+            lock.unlock();
+            job.ok = decodeSoundBytes(*job.bytes, job.pcm);
+            lock.lock();
+            job.state = PendingDecode::State::DONE;
+            wake_.notify_all();
+            return;
+        }
+        wake_.wait(lock, [&job] { return job.state == PendingDecode::State::DONE; });
+    }
+
+    bool done(const PendingDecode& job) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return job.state == PendingDecode::State::DONE;
+    }
+
+private:
+    void run() {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+        for (;;) {
+            std::shared_ptr<PendingDecode> job;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [this] { return !queue_.empty(); });
+                job = queue_.front();
+                queue_.pop_front();
+                if (job->state != PendingDecode::State::QUEUED) continue;
+                job->state = PendingDecode::State::WORKING;
+            }
+            const bool ok = decodeSoundBytes(*job->bytes, job->pcm);
+            std::lock_guard<std::mutex> lock(mutex_);
+            job->ok = ok;
+            job->state = PendingDecode::State::DONE;
+            wake_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<PendingDecode>> queue_;
+    bool started_ = false;
+};
+
+SoundDecoder& decoder() {
+    static SoundDecoder* d = new SoundDecoder;
+    return *d;
+}
+
 }  // namespace
 
 class Sound {
@@ -61,6 +149,7 @@ public:
     double lengthMs = 0.0;
     ALuint buffer = 0;                               // a whole effect on the device
     std::shared_ptr<const std::string> streamBytes;  // the file of a streamed piece
+    std::shared_ptr<PendingDecode> pending;          // an effect not yet on the device
 
     bool streamed() const { return streamBytes != nullptr; }
     bool loops() const { return (flags & SOUND_LOOP) != 0; }
@@ -101,6 +190,7 @@ struct AudioState {
     int voicesInUse = 0;
     std::vector<ChannelRef> channels;         // not yet retired
     std::unordered_set<Sound*> deviceSounds;  // sounds holding a device buffer
+    std::unordered_set<Sound*> pendingSounds;  // effects waiting for their decode
     int (*clock)() = nullptr;
 
     bool available() const { return context != nullptr; }
@@ -312,9 +402,41 @@ void serviceStream(Channel& c) {
     }
 }
 
+// Gives a decoded effect its device buffer (none when the device refuses).
+void putOnDevice(Sound& sound, const DecodedSound& pcm) {
+    alFailed();
+    alGenBuffers(1, &sound.buffer);
+    if (!alFailed()) {
+        alBufferData(sound.buffer, formatFor(pcm.channels), pcm.samples.data(),
+                     static_cast<ALsizei>(pcm.samples.size() * sizeof(int16_t)), pcm.sampleRate);
+        if (alFailed()) {
+            alDeleteBuffers(1, &sound.buffer);
+            alFailed();
+            sound.buffer = 0;
+        }
+    } else {
+        sound.buffer = 0;
+    }
+    if (sound.buffer != 0) audio().deviceSounds.insert(&sound);
+}
+
+// Moves a finished decode to the device and lets its file and samples go.
+// An effect whose samples do not decode stays silent and keeps the length its
+// pages gave, so the game's timing is the same.
+void settlePending(Sound& sound) {
+    PendingDecode& job = *sound.pending;
+    if (job.ok && job.pcm.frames() > 0 && audio().available()) {
+        sound.lengthMs = static_cast<double>(job.pcm.frames()) * 1000.0 / job.pcm.sampleRate;
+        putOnDevice(sound, job.pcm);
+    }
+    sound.pending.reset();
+    audio().pendingSounds.erase(&sound);
+}
+
 }  // namespace
 
 Sound::~Sound() {
+    audio().pendingSounds.erase(this);
     if (buffer != 0) {
         if (audio().available()) {
             alDeleteBuffers(1, &buffer);
@@ -386,27 +508,28 @@ SoundRef loadSound(const std::string& path, int flags) {
         sound->streamBytes = std::move(shared);
         return sound;
     }
+    // A Vorbis effect's length is on its pages; its samples are decoded
+    // later, on the second core or when first played.
+    int rate = 0;
+    long long frames = 0;
+    if (vorbisLengthFromPages(bytes, rate, frames)) {
+        sound->lengthMs = static_cast<double>(frames) * 1000.0 / rate;
+        if (audio().available()) {
+            sound->pending = std::make_shared<PendingDecode>();
+            sound->pending->bytes = std::make_shared<const std::string>(std::move(bytes));
+            decoder().add(sound->pending);
+            audio().pendingSounds.insert(sound.get());
+        }
+        return sound;
+    }
     DecodedSound pcm;
     if (!decodeSoundBytes(bytes, pcm)) return nullptr;
     sound->lengthMs = static_cast<double>(pcm.frames()) * 1000.0 / pcm.sampleRate;
-    if (audio().available()) {
-        alFailed();
-        alGenBuffers(1, &sound->buffer);
-        if (!alFailed()) {
-            alBufferData(sound->buffer, formatFor(pcm.channels), pcm.samples.data(),
-                         static_cast<ALsizei>(pcm.samples.size() * sizeof(int16_t)), pcm.sampleRate);
-            if (alFailed()) {
-                alDeleteBuffers(1, &sound->buffer);
-                alFailed();
-                sound->buffer = 0;
-            }
-        } else {
-            sound->buffer = 0;
-        }
-        if (sound->buffer != 0) audio().deviceSounds.insert(sound.get());
-    }
+    if (audio().available()) putOnDevice(*sound, pcm);
     return sound;
 }
+
+void decodeSoundsInBackground() { decoder().start(); }
 
 int soundLength(const SoundRef& sound) {
     if (!sound) return 0;
@@ -415,6 +538,10 @@ int soundLength(const SoundRef& sound) {
 
 ChannelRef cueSound(const SoundRef& sound) {
     if (!sound) return nullptr;
+    if (sound->pending) {
+        decoder().finish(*sound->pending);
+        settlePending(*sound);
+    }
     auto c = std::make_shared<Channel>();
     c->sound = sound;
     c->lastTick = now();
@@ -497,6 +624,11 @@ void stopChannel(const ChannelRef& ch) {
 
 void updateAudio() {
     AudioState& a = audio();
+    // Effects the second core has decoded go to the device.
+    std::vector<Sound*> ready;
+    for (Sound* s : a.pendingSounds)
+        if (decoder().done(*s->pending)) ready.push_back(s);
+    for (Sound* s : ready) settlePending(*s);
     for (size_t i = 0; i < a.channels.size(); ++i) {
         Channel& c = *a.channels[i];
         refresh(c);

@@ -39,6 +39,10 @@ bool audioAvailable();
 // soundBytesWhole) or of another kind. SOUND_STREAM
 // applies to Ogg Vorbis files; a WAV file is always decoded whole.
 SoundRef loadSound(const std::string& path, int flags = SOUND_NONE);
+// Starts decoding the loaded effects on a second core, at low priority; the
+// game calls it once its first screen answers the player. Until then (and for
+// an effect whose turn has not come) an effect is decoded when first played.
+void decodeSoundsInBackground();
 // Length of a sound in milliseconds (0 for null).
 int soundLength(const SoundRef& sound);
 

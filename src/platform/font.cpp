@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -21,7 +23,7 @@ namespace {
 
 class TrueTypeFont : public Font {
 public:
-    bool open(std::string bytes, int size, int style) {
+    bool open(std::shared_ptr<const std::string> bytes, int size, int style) {
         if (face_.open(std::move(bytes), size) != detail::FaceOpen::OK) return false;
         style_ = style;
         size_ = size;
@@ -37,8 +39,8 @@ public:
             shear.yy = 0x10000;
             FT_Set_Transform(face(), &shear, nullptr);
         }
-        // The Latin-1 range is ready at once; other characters come on first use.
-        for (uint32_t cp = 32; cp < 256; ++cp) glyph(cp);
+        // Glyphs are rendered on first use: a screen's texts use a few dozen
+        // characters of each font.
         return true;
     }
 
@@ -133,10 +135,25 @@ ImageRef glyphImage(int w, int h, const std::vector<uint8_t>& coverage) {
 
 FontRef loadFont(const std::string& path, int size, int style) {
     if (size <= 0 || size > 1024) return nullptr;
-    std::string bytes;
-    if (!readBinaryFile(path, bytes) || bytes.empty()) return nullptr;
+    // Many screens use the same few fonts at the same sizes: each file is
+    // read once and each font (file, size, style) made once, its glyphs
+    // shared by every screen that uses it.
+    static std::map<std::string, std::shared_ptr<const std::string>> files;
+    static std::map<std::tuple<std::string, int, int>, FontRef> fonts;
+    const std::string key = absolutePath(path);
+    auto made = fonts.find({key, size, style});
+    if (made != fonts.end()) return made->second;
+    auto known = files.find(key);
+    std::shared_ptr<const std::string> bytes = known != files.end() ? known->second : nullptr;
+    if (!bytes) {
+        std::string read;
+        if (!readBinaryFile(path, read) || read.empty()) return nullptr;
+        bytes = std::make_shared<const std::string>(std::move(read));
+    }
     auto font = std::make_shared<TrueTypeFont>();
-    if (!font->open(std::move(bytes), size, style)) return nullptr;
+    if (!font->open(bytes, size, style)) return nullptr;
+    files[key] = bytes;
+    fonts.emplace(std::make_tuple(key, size, style), font);
     return font;
 }
 

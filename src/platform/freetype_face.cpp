@@ -20,12 +20,13 @@ FreeTypeFace::~FreeTypeFace() {
     if (face_) FT_Done_Face(face_);
 }
 
-FaceOpen FreeTypeFace::open(std::string bytes, int pixelSize) {
+FaceOpen FreeTypeFace::open(std::shared_ptr<const std::string> bytes, int pixelSize) {
     FT_Library lib = freetypeLibrary();
     if (!lib) return FaceOpen::NO_FREETYPE;
+    if (!bytes) return FaceOpen::NOT_A_FONT;
     bytes_ = std::move(bytes);
-    if (FT_New_Memory_Face(lib, reinterpret_cast<const FT_Byte*>(bytes_.data()), static_cast<FT_Long>(bytes_.size()), 0,
-                           &face_) != 0) {
+    if (FT_New_Memory_Face(lib, reinterpret_cast<const FT_Byte*>(bytes_->data()),
+                           static_cast<FT_Long>(bytes_->size()), 0, &face_) != 0) {
         face_ = nullptr;
         return FaceOpen::NOT_A_FONT;
     }

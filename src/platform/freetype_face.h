@@ -7,6 +7,7 @@
 #include FT_FREETYPE_H
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,13 @@ public:
     FreeTypeFace& operator=(const FreeTypeFace&) = delete;
     ~FreeTypeFace();
 
-    // Opens the bytes as a scalable face set to pixelSize pixels per em.
-    FaceOpen open(std::string bytes, int pixelSize);
+    // Opens the bytes as a scalable face set to pixelSize pixels per em. The
+    // bytes may be shared with other faces of the same file.
+    FaceOpen open(std::shared_ptr<const std::string> bytes, int pixelSize);
     FT_Face face() const { return face_; }
 
 private:
-    std::string bytes_;  // FreeType reads from it for the face's life
+    std::shared_ptr<const std::string> bytes_;  // FreeType reads from it for the face's life
     FT_Face face_ = nullptr;
 };
 

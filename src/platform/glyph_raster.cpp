@@ -20,7 +20,7 @@ bool openFace(const std::string& path, int pixelSize, detail::FreeTypeFace& face
         error = "cannot read the font file " + path;
         return false;
     }
-    switch (face.open(std::move(bytes), pixelSize)) {
+    switch (face.open(std::make_shared<const std::string>(std::move(bytes)), pixelSize)) {
         case detail::FaceOpen::OK: return true;
         case detail::FaceOpen::NO_FREETYPE: error = "FreeType could not start"; break;
         case detail::FaceOpen::NOT_A_FONT: error = path + " is not a font file FreeType can read"; break;

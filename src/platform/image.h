@@ -1,10 +1,11 @@
 // Images: decoded pictures, whole or cut into an animation strip of equal
 // cells, with a handle (the point drawn at the given coordinates).
 //
-// Images can be loaded before a window exists: the pixels are decoded at once
-// and uploaded to the graphics card the first time they are drawn. The alpha
-// of every pixel stays on the CPU side, so the card overlap test can compare
-// masks pixel by pixel.
+// Images can be loaded before a window exists. A loaded image keeps its
+// file's bytes (compressed, a tenth of the pixels or less) and its size; the
+// pixels are decoded when first asked for (the first draw, which uploads them
+// to the graphics card and lets them go again). The alpha of a cell is cut
+// only when the card overlap test asks for it.
 //
 // A null ImageRef is a valid "no image": it draws nothing and measures 0.
 #pragma once
@@ -66,17 +67,32 @@ public:
     static std::shared_ptr<Image> asStrip(const std::shared_ptr<Image>& whole, int cellW, int cellH, int first,
                                           int count, int flags);
 
-    // Renderer access. The colours are empty once the image is on the
-    // graphics card.
-    const std::vector<uint8_t>& rgba() const { return rgba_; }
+    // The whole picture's pixels, decoded from the kept file bytes when they
+    // are not at hand; empty when there is nothing to decode (a made picture
+    // already handed to the graphics card, or damaged bytes).
+    const std::vector<uint8_t>& rgba() const;
+    ~Image();
+    Image() = default;
+    Image(const Image&) = default;
+    Image& operator=(const Image&) = delete;
+    // Whether the pixels can be decoded again after they were let go (a
+    // loaded picture, not a made one).
+    bool canDecodeAgain() const { return encoded_ != nullptr && !broken_; }
+    // Whether the pixels are decoded now (a test's and a tool's question).
+    bool pixelsAtHand() const { return !rgba_.empty(); }
     int pixelWidth() const { return pixW_; }
     int pixelHeight() const { return pixH_; }
     // Top-left pixel of a cell within the whole picture.
     void cellOrigin(int frame, int& px, int& py) const;
     std::shared_ptr<Texture> texture;  // created on first draw
-    // Frees the CPU copy of the colours once the graphics card has them (the
-    // alpha plane stays).
-    void releasePixels() { std::vector<uint8_t>().swap(rgba_); }
+    // Frees the CPU copy of the colours once the graphics card has them. A
+    // loaded image can decode them again from its file bytes.
+    void releasePixels() const { std::vector<uint8_t>().swap(rgba_); }
+    // Pictures kept as file bytes: the bytes (shared by every image of the
+    // same file), the size read from the file's header and the file's name
+    // for a report. Null when the size cannot be read.
+    static std::shared_ptr<Image> fromEncoded(std::shared_ptr<const std::string> bytes, int flags,
+                                              const std::string& name);
     // Pixels per picture unit (1 for loaded images; captured images may hold
     // more pixels than units when the window is larger than the picture).
     float pixelScale = 1.0f;
@@ -88,8 +104,14 @@ private:
     int first_ = 0;
     int columns_ = 1;
     int flags_ = IMAGE_DEFAULT;
-    std::vector<uint8_t> rgba_;                             // whole picture, kept until uploaded
-    std::vector<uint8_t> alpha_;                            // whole picture's alpha, kept for mask tests
+    bool decode(std::vector<uint8_t>& out) const;
+    const std::vector<uint8_t>& alphaPlane() const;
+
+    mutable std::vector<uint8_t> rgba_;                     // whole picture, until uploaded
+    std::shared_ptr<const std::string> encoded_;            // the file's bytes, or null for made pictures
+    std::string name_;                                      // the file, for a report
+    mutable bool broken_ = false;                           // the bytes did not decode
+    mutable std::vector<uint8_t> alpha_;                    // whole picture's alpha, cut on demand
     mutable std::vector<std::vector<uint8_t>> cellPlanes_;  // strips: per-cell alpha, cut on demand
 };
 

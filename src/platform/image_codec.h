@@ -26,6 +26,15 @@ constexpr long long kMaxImagePixels = 32LL * 1024 * 1024;
 bool looksLikePNG(const uint8_t* data, size_t size);
 bool looksLikeJPEG(const uint8_t* data, size_t size);
 
+// The size a PNG's or a JPEG's header gives, without decoding; false when
+// the header is missing, damaged or asks for more than the decoders accept.
+bool pictureDimensions(const uint8_t* data, size_t size, int& w, int& h);
+// Whether a PNG's or a JPEG's bytes run to the file's own end without being
+// decoded: PNG chunks that all fit and reach IEND, a JPEG that closes with
+// its end marker. A file cut short fails; damage inside the data is found by
+// the decoder.
+bool pictureWhole(const uint8_t* data, size_t size);
+
 bool decodePNG(const uint8_t* data, size_t size, DecodedPicture& out);
 bool decodeJPEG(const uint8_t* data, size_t size, DecodedPicture& out);
 

@@ -246,6 +246,38 @@ bool runPngEncode(png_structp png, png_infop info, int w, int h, png_bytep* rows
 
 }  // namespace
 
+bool pictureDimensions(const uint8_t* data, size_t size, int& w, int& h) {
+    if (looksLikePNG(data, size)) {
+        png_uint_32 pw = 0, ph = 0;
+        if (!pngDimensions(data, size, pw, ph)) return false;
+        w = static_cast<int>(pw);
+        h = static_cast<int>(ph);
+        return true;
+    }
+    return looksLikeJPEG(data, size) && jpegDimensions(data, size, w, h);
+}
+
+bool pictureWhole(const uint8_t* data, size_t size) {
+    if (looksLikePNG(data, size)) {
+        size_t pos = 8;
+        while (size - pos >= 12) {
+            const size_t length = (size_t(data[pos]) << 24) | (size_t(data[pos + 1]) << 16) |
+                                  (size_t(data[pos + 2]) << 8) | data[pos + 3];
+            if (length > size - pos - 12) return false;
+            if (std::memcmp(data + pos + 4, "IEND", 4) == 0) return true;
+            pos += 12 + length;
+        }
+        return false;
+    }
+    if (looksLikeJPEG(data, size)) {
+        // Encoders may pad after the end marker; a few bytes are allowed.
+        for (size_t back = 2; back <= 8 && back <= size; ++back)
+            if (data[size - back] == 0xFF && data[size - back + 1] == 0xD9) return true;
+        return false;
+    }
+    return false;
+}
+
 bool decodePNG(const uint8_t* data, size_t size, DecodedPicture& out) {
     out = DecodedPicture{};
     if (!looksLikePNG(data, size)) return false;

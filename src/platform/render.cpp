@@ -476,6 +476,7 @@ void flip() {
         lastStats.drawCalls = batch.drawCalls();
         lastStats.sprites = batch.quads();
         batch.resetStats();
+        detail::releaseIdleTextures(framesPresented + 1);
         drawing ^= 1;
         gl::BindFramebuffer(GL_FRAMEBUFFER, buffers[drawing].fbo);
     } else {

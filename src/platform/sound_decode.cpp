@@ -208,6 +208,29 @@ bool soundBytesWhole(const std::string& bytes) {
     return false;
 }
 
+bool vorbisLengthFromPages(const std::string& bytes, int& sampleRate, long long& frames) {
+    if (!soundBytesWhole(bytes) || !looksLikeVorbis(bytes)) return false;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    // The identification header opens the first page's body.
+    const size_t body = 27 + size_t{data[26]};
+    if (bytes.size() < body + 16 || data[body] != 1 || bytes.compare(body + 1, 6, "vorbis") != 0) return false;
+    const long rate = static_cast<long>(readU32(data + body + 12));
+    // The pages fit (checked above): walk to the last one.
+    size_t pos = 0, last = 0;
+    while (pos < bytes.size()) {
+        last = pos;
+        size_t segments = data[pos + 26], length = 0;
+        for (size_t i = 0; i < segments; ++i) length += data[pos + 27 + i];
+        pos += 27 + segments + length;
+    }
+    uint64_t granule = 0;
+    for (int i = 7; i >= 0; --i) granule = (granule << 8) | data[last + 6 + i];
+    if (!sampleRateOk(rate) || granule == 0 || granule > static_cast<uint64_t>(kMaxDecodedFrames)) return false;
+    sampleRate = static_cast<int>(rate);
+    frames = static_cast<long long>(granule);
+    return true;
+}
+
 namespace {
 
 bool decodeVorbis(const std::string& bytes, DecodedSound& out, long long maxFrames) {

@@ -34,6 +34,11 @@ bool looksLikeWav(const std::string& bytes);
 // far as it goes; the loader refuses it as damaged.
 bool soundBytesWhole(const std::string& bytes);
 
+// The length of a whole Vorbis file read from its pages without decoding:
+// the sample rate from the first page and the frame count from the last
+// page's position. False when the pages do not give them.
+bool vorbisLengthFromPages(const std::string& bytes, int& sampleRate, long long& frames);
+
 // Decodes a whole Vorbis or WAV file. False when the bytes are neither, the
 // headers are damaged, or nothing could be decoded. Decoding stops at the
 // first unrecoverable error or after maxFrames frames; what came before is

@@ -4,6 +4,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +33,9 @@ bool manualClock = false;
 int manualClockMs = 0;
 int manualFrames = 0;  // frames advanced on the hand-set clock since it was set
 bool framesWithoutWindowOn = false;
+int clockStops = 0;              // nesting depth of ClockStop scopes
+Clock::time_point stoppedSince;  // when the outermost scope began
+Clock::duration stoppedTotal{};  // real time left out of millisecs()
 
 void (*exitHook)() = nullptr;
 bool exitHookRegistered = false;
@@ -63,12 +68,28 @@ void advanceManualClockOneFrame() {
 
 void clearManualClock() { manualClock = false; }
 
+ClockStop::ClockStop() {
+    if (clockStops++ == 0) stoppedSince = Clock::now();
+}
+
+ClockStop::~ClockStop() {
+    if (--clockStops == 0) stoppedTotal += Clock::now() - stoppedSince;
+}
+
+void tuneMemory() {
+    // A fixed threshold also stops glibc from raising it after the first
+    // large block is freed, which would keep later pictures in the heap.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+}
+
 int millisecs() {
     if (manualClock) return manualClockMs;
     if (testHooks().virtualClock) {
         return static_cast<int>((presentedFrames() * 1000) / 60);
     }
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - startTime).count();
+    const Clock::time_point now = clockStops > 0 ? stoppedSince : Clock::now();
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - startTime - stoppedTotal).count();
     return static_cast<int>(ms);
 }
 

@@ -29,6 +29,22 @@ void setFramesWithoutWindow(bool on);
 bool framesWithoutWindow();
 void advanceManualClockOneFrame();
 
+// Content decoded on first use (a picture the first time it is drawn) stops
+// the game clock while it works: millisecs() leaves that time out, so an
+// animation resumes where it was instead of jumping ahead. Scopes may nest.
+class ClockStop {
+public:
+    ClockStop();
+    ~ClockStop();
+    ClockStop(const ClockStop&) = delete;
+    ClockStop& operator=(const ClockStop&) = delete;
+};
+
+// Sets the memory allocator up for a program that decodes large pictures
+// for a moment: big blocks go back to the system when freed instead of
+// staying in the heap.
+void tuneMemory();
+
 // Seeds the generator. The test hook's fixed seed, when set, wins over the
 // value given here, so a run is reproducible.
 void seedRandom(uint32_t seed);

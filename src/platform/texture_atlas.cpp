@@ -5,12 +5,18 @@
 #include <cstdint>
 
 #include "platform/gl_loader.h"
+#include "platform/system.h"
 
 namespace platform {
 namespace detail {
 namespace {
 
-constexpr int kPageSize = 2048;
+// 1024 pixels a side: a page holds a screen's worth of sprites, and a family
+// that needs only a few cells does not hold 16 MB (22 with mipmaps) for them.
+constexpr int kPageSize = 1024;
+// A large picture not drawn for this many frames (five seconds) gives its
+// texture back.
+constexpr long long kIdleFrames = 300;
 constexpr int kMaxAtlasCell = 512;
 // Mipmapped pages keep every cell aligned to, and padded by, 8 pixels, so
 // the first three mipmap levels of a cell never mix with its neighbours.
@@ -37,6 +43,9 @@ struct AtlasPage {
 };
 
 std::vector<AtlasPage> pages;
+// Loaded pictures holding a texture of their own, for releaseIdleTextures.
+std::vector<Image*> ownTextured;
+long long currentFrame = 0;
 
 // Sampling families: filtered and mipmapped are the two bits that matter.
 int samplingKey(int flags) { return flags & (IMAGE_FILTERED | IMAGE_MIPMAPPED); }
@@ -129,12 +138,21 @@ bool allocate(int key, int w, int h, AtlasPage*& page, int& x, int& y) {
 int alignUp(int v, int a) { return (v + a - 1) / a * a; }
 
 // Whether every pixel of a frame is fully opaque (such a frame drawn at full
-// alpha needs no blending).
+// alpha needs no blending); read from the pixels about to be uploaded.
 bool frameIsOpaque(const Image& img, int frame) {
-    const uint8_t* alpha = img.cellAlpha(frame);
-    if (!alpha) return false;
-    const size_t n = static_cast<size_t>(img.width()) * static_cast<size_t>(img.height());
-    return std::all_of(alpha, alpha + n, [](uint8_t a) { return a == 255; });
+    const std::vector<uint8_t>& rgba = img.rgba();
+    const int pw = img.pixelWidth();
+    int sx = 0, sy = 0;
+    img.cellOrigin(frame, sx, sy);
+    const int cw = std::min(static_cast<int>(img.width() * img.pixelScale + 0.5f), pw - sx);
+    const int ch = std::min(static_cast<int>(img.height() * img.pixelScale + 0.5f), img.pixelHeight() - sy);
+    if (rgba.empty() || cw <= 0 || ch <= 0) return false;
+    for (int y = sy; y < sy + ch; ++y) {
+        const uint8_t* row = &rgba[(static_cast<size_t>(y) * pw + sx) * 4];
+        for (int x = 0; x < cw; ++x)
+            if (row[x * 4 + 3] != 255) return false;
+    }
+    return true;
 }
 
 bool uploadToAtlas(Image& img, Texture& tex) {
@@ -204,16 +222,46 @@ bool uploadOwn(Image& img, Texture& tex) {
 
 bool ensureTexture(Image& img) {
     if (!contextLive) return false;
-    if (img.texture && img.texture->generation == contextGeneration) return true;
-    if (img.rgba().empty()) return false;  // handed to an earlier context
+    if (img.texture && img.texture->generation == contextGeneration) {
+        img.texture->lastDrawn = currentFrame;
+        return true;
+    }
+    // The first upload (and a decode before it) is left out of the game clock.
+    ClockStop stop;
+    if (img.rgba().empty()) return false;  // a made picture handed to an earlier context, or damaged
     auto tex = std::make_shared<Texture>();
     tex->generation = contextGeneration;
     bool small = img.pixelScale == 1.0f && img.width() <= kMaxAtlasCell && img.height() <= kMaxAtlasCell;
     bool ok = small ? uploadToAtlas(img, *tex) : uploadOwn(img, *tex);
     if (!ok) return false;
+    tex->lastDrawn = currentFrame;
     img.texture = tex;
     img.releasePixels();
+    if (!small && img.canDecodeAgain() &&
+        std::find(ownTextured.begin(), ownTextured.end(), &img) == ownTextured.end())
+        ownTextured.push_back(&img);
     return true;
+}
+
+void releaseIdleTextures(long long frame) {
+    currentFrame = frame;
+    for (size_t i = 0; i < ownTextured.size();) {
+        Image* img = ownTextured[i];
+        if (img->texture && frame - img->texture->lastDrawn <= kIdleFrames) {
+            ++i;
+            continue;
+        }
+        img->texture.reset();
+        ownTextured[i] = ownTextured.back();
+        ownTextured.pop_back();
+    }
+}
+
+void forgetImage(const Image* img) {
+    auto it = std::find(ownTextured.begin(), ownTextured.end(), img);
+    if (it == ownTextured.end()) return;
+    *it = ownTextured.back();
+    ownTextured.pop_back();
 }
 
 void prepareTextureForDraw(unsigned glTexture) {

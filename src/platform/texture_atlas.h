@@ -31,6 +31,7 @@ public:
     std::vector<TextureCell> cells;  // one per frame
     unsigned ownTexture = 0;         // a texture of its own (deleted with this)
     unsigned generation = 0;         // the graphics context it belongs to
+    long long lastDrawn = 0;         // the frame it was last drawn in
 };
 
 namespace detail {
@@ -44,8 +45,16 @@ void prepareTextureForDraw(unsigned glTexture);
 // A 1 x 1 white texture bound for batches that hold only untextured shapes.
 unsigned whiteTexture();
 
+// Large pictures of their own texture that have not been drawn for a while
+// (a screen left behind) give their texture back; a loaded picture is
+// decoded and uploaded again when next drawn. Called once per frame.
+void releaseIdleTextures(long long frame);
+// An image going away leaves the list releaseIdleTextures walks.
+void forgetImage(const Image* img);
+
 // Start and end of a graphics context's life. Textures of an ended context
-// are forgotten (their images then draw nothing).
+// are forgotten: loaded pictures are uploaded again when next drawn, made
+// pictures (captures, glyphs) then draw nothing.
 void texturesContextStarted();
 void texturesContextEnded();
 

@@ -14,6 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (platform::soundBytesWhole(bytes) && !platform::looksLikeVorbis(bytes) && !platform::looksLikeWav(bytes))
         __builtin_trap();
 
+    int rate = 0;
+    long long pageFrames = 0;
+    if (platform::vorbisLengthFromPages(bytes, rate, pageFrames) && (rate <= 0 || pageFrames <= 0)) __builtin_trap();
+
     // A small frame limit keeps hostile inputs that claim long sounds quick.
     constexpr long long kFrameLimit = 1 << 18;
     platform::DecodedSound decoded;

@@ -186,6 +186,25 @@ TEST(SoundDecode, VorbisFilesDecodeToTheirLength) {
     }
 }
 
+TEST(SoundDecode, PagesGiveTheLengthTheDecoderFinds) {
+    for (const char* file : {"tone-300ms-mono.ogg", "tone-300ms-stereo.ogg"}) {
+        const std::string bytes = readAll(dataPath(file));
+        DecodedSound out;
+        ASSERT_TRUE(decodeSoundBytes(bytes, out)) << file;
+        int rate = 0;
+        long long frames = 0;
+        ASSERT_TRUE(vorbisLengthFromPages(bytes, rate, frames)) << file;
+        EXPECT_EQ(rate, out.sampleRate) << file;
+        EXPECT_EQ(frames, out.frames()) << file;
+        // A file cut short has no last page to read the length from.
+        EXPECT_FALSE(vorbisLengthFromPages(bytes.substr(0, bytes.size() - 10), rate, frames)) << file;
+    }
+    int rate = 0;
+    long long frames = 0;
+    EXPECT_FALSE(vorbisLengthFromPages(toneWav(100), rate, frames));
+    EXPECT_FALSE(vorbisLengthFromPages("OggS", rate, frames));
+}
+
 TEST(SoundDecode, FrameLimitBoundsTheResult) {
     DecodedSound out;
     ASSERT_TRUE(decodeSoundBytes(readAll(dataPath("tone-300ms-mono.ogg")), out, 500));
@@ -420,6 +439,34 @@ TEST_F(DeviceAudio, CuedChannelWaitsThenPlaysToItsEnd) {
     EXPECT_EQ(stats.channels, 0);
     EXPECT_EQ(stats.voices, 0);
     EXPECT_EQ(stats.spareVoices, 1);
+}
+
+// Vorbis effects are decoded later: when first played, or on the second core
+// once asked for; either way they play for their length.
+TEST_F(DeviceAudio, VorbisEffectsDecodedLaterPlayTheirLength) {
+    const std::string bytes = readAll(dataPath("tone-300ms-stereo.ogg"));
+    SoundRef early = loadSound(files.write("early.ogg", bytes));
+    SoundRef late = loadSound(files.write("late.ogg", bytes));
+    ASSERT_NE(early, nullptr);
+    ASSERT_NE(late, nullptr);
+    EXPECT_NEAR(soundLength(early), 300, 2);
+    ChannelRef ch = cueSound(early);  // decoded here and then
+    EXPECT_EQ(audioStatsForTests().voices, 1);
+    setChannelPaused(ch, false);
+    EXPECT_TRUE(playsOutWithin(ch, 3000));
+    decodeSoundsInBackground();
+    for (int i = 0; i < 200; ++i) {  // frames while the second core works
+        updateAudio();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ChannelRef again = cueSound(late);
+    EXPECT_EQ(audioStatsForTests().voices, 1);
+    EXPECT_NEAR(soundLength(late), 300, 2);
+    setChannelPaused(again, false);
+    EXPECT_TRUE(playsOutWithin(again, 3000));
+    // A sound dropped before its decode leaves nothing behind.
+    loadSound(files.write("dropped.ogg", bytes)).reset();
+    updateAudio();
 }
 
 TEST_F(DeviceAudio, StreamedMusicLoopsUntilStoppedAndEndsWhenItDoesNotLoop) {

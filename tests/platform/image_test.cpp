@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -129,6 +131,75 @@ TEST(LoadImageTest, MissingFileOrFolderGivesNull) {
     EXPECT_FALSE(platform::loadImage(dir.file("nothing.png")));
     EXPECT_FALSE(platform::loadImage(dir.path()));
     EXPECT_FALSE(platform::loadAnimImage(dir.file("nothing.png"), 2, 2, 0, 1));
+}
+
+// A loaded picture keeps its file's bytes and decodes on demand: the size
+// is known at once, the pixels come when asked for, again after they were
+// let go, and the alpha of a cell can be cut without keeping the colours.
+TEST(LoadImageTest, PixelsAreDecodedWhenAskedForAndAgainAfterRelease) {
+    ScratchFolder dir;
+    const std::string path = dir.file("pic.png");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << fixture("rgba.png");
+    }
+    ImageRef img = platform::loadImage(path);
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->width(), 6);
+    EXPECT_EQ(img->height(), 5);
+    EXPECT_FALSE(img->pixelsAtHand());
+    const std::vector<uint8_t> first = img->rgba();
+    ASSERT_EQ(first.size(), 6u * 5 * 4);
+    img->releasePixels();
+    EXPECT_FALSE(img->pixelsAtHand());
+    EXPECT_EQ(img->alphaAt(0, 0, 0), 128);
+    EXPECT_FALSE(img->pixelsAtHand()) << "the alpha alone does not keep the colours";
+    EXPECT_EQ(img->rgba(), first);
+
+    // A strip cut from a loaded picture decodes its cells the same way.
+    ImageRef strip = platform::loadAnimImage(path, 3, 5, 0, 2);
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->frameCount(), 2);
+    ASSERT_NE(strip->cellAlpha(1), nullptr);
+    EXPECT_EQ(strip->alphaAt(0, 1, 1), 255);
+
+    // A file written anew is read anew, not taken from the bytes kept.
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << fixture("grey.png");
+    }
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(5));
+    ImageRef fresh = platform::loadImage(path);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->width(), 3);
+}
+
+TEST(LoadImageTest, DamageIsFoundOnLoadingOrOnFirstDecode) {
+    ScratchFolder dir;
+    const std::string png = fixture("interlaced.png");
+    const std::string jpg = fixture("rgb.jpg");
+    auto write = [&dir](const std::string& name, const std::string& bytes) {
+        std::ofstream out(dir.file(name), std::ios::binary);
+        out << bytes;
+        return dir.file(name);
+    };
+    // Cut short or not a picture: nothing loads.
+    EXPECT_FALSE(platform::loadImage(write("cut.png", png.substr(0, png.size() / 2))));
+    EXPECT_FALSE(platform::loadImage(write("cut.jpg", jpg.substr(0, jpg.size() / 3))));
+    EXPECT_FALSE(platform::loadImage(write("text.png", "not a picture")));
+    EXPECT_FALSE(platform::loadImage(write("empty.png", "")));
+    EXPECT_TRUE(platform::loadImage(write("whole.jpg", jpg)));
+    // Damage inside the image data, the file whole: it loads, and its first
+    // decode finds the damage and draws nothing.
+    std::string badData = png;
+    badData[badData.find("IDAT") + 6] ^= 0x5A;
+    ImageRef img = platform::loadImage(write("bad.png", badData));
+    ASSERT_TRUE(img) << "the header alone gives the size";
+    EXPECT_EQ(img->width(), 9);
+    EXPECT_TRUE(img->rgba().empty());
+    EXPECT_TRUE(img->rgba().empty()) << "a second ask does not decode again and still gives nothing";
+    EXPECT_EQ(img->alphaAt(0, 1, 1), 0);
+    EXPECT_EQ(img->cellAlpha(0), nullptr);
 }
 
 TEST(MaskedTest, PureBlackTurnsTransparentOnlyInImagesWithoutAlpha) {

@@ -159,6 +159,9 @@ TEST(TextTest, TrueTypeFontsMeasureAndStylesWiden) {
     platform::setFont(nullptr);
     // Characters outside Latin-1 are rasterised on demand.
     EXPECT_GT(platform::fontWidth(plain, "\xC5\x81\xC3\xB3\xC4\x87"), 0);  // Polish letters
+    // The same file, size and style is one font, shared by every screen.
+    EXPECT_EQ(platform::loadFont(path, 24, platform::FONT_SMOOTH), plain);
+    EXPECT_NE(platform::loadFont(path, 25, platform::FONT_SMOOTH), plain);
 }
 
 TEST(TextTest, TrueTypeKerningPullsPairsTogetherAndIsKeptPerPair) {

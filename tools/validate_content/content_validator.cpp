@@ -145,7 +145,9 @@ void ContentValidator::checkFile(const std::string& path, const Expectation& e, 
 
 void ContentValidator::checkImage(const std::string& path, const Expectation& e, bool required) {
     platform::ImageRef img = platform::loadImage(fullPath(path), platform::IMAGE_NONE);
-    if (!img) {
+    // The game decodes a picture when first drawn; here every one is decoded
+    // whole, so a file damaged past its header is found before a player does.
+    if (!img || img->rgba().empty()) {
         malformed(path, required, "does not decode as a PNG or JPEG picture");
         return;
     }
