@@ -3,6 +3,12 @@
 // later fades, and a points row ("+", digits and a word) that rises while it
 // fades. Each lives in a list that updates and draws it every frame and
 // leaves the list when its animation ends.
+//
+// Captions wait their turn: one made while an earlier caption of its list
+// still shows over the same place (their pictures overlap) waits in the
+// list, neither moving nor drawn, until that one has faded or shrunk
+// away, so two announcements of one moment ("GOAL!" and "PERFECT!") are
+// read one after the other. Captions of different places show together.
 #pragma once
 
 #include <memory>
@@ -27,7 +33,16 @@ public:
     float p = 0.0f, dp = 0.0f, pSpeed = 0.01f;
     float ax = 0.0f, ay = 0.0f;
     TRGB rgb;
+    bool waiting = false;  // in the queue: its place is still taken
 
+    // The place the caption takes on the screen at its own size (x1, y1,
+    // x2, y2); an empty box takes no place.
+    virtual TDim place() const { return TDim{}; }
+    // Whether it still shows enough over its place that a caption there
+    // could not be read.
+    virtual bool holdsPlace() const { return a > 0.25f; }
+    // Leaves the queue: its life starts now.
+    virtual void start() { waiting = false; }
     virtual void draw() {}
     // True when this step reached the target (also when it lands exactly on
     // it), so every caption comes to an end.
@@ -47,6 +62,9 @@ class TImgCaption : public TCaption {
 public:
     platform::ImageRef img;
     int time = 0;  // the hold time, then the clock value at which it ends
+    TDim place() const override;
+    // While it comes in, and until it has faded or shrunk well away.
+    bool holdsPlace() const override;
     virtual void switchMe();
     void draw() override;
     void update() override;
@@ -54,6 +72,8 @@ public:
 
 class TSpecImgCaption : public TImgCaption {
 public:
+    int showTime = 0;  // how long it shows, counted from its start
+    void start() override;
     virtual void startKilling();
     void draw() override;
     void update() override;
@@ -67,6 +87,7 @@ public:
     int imageNumber = 0;  // word picture, index into captionTextImages
     std::vector<platform::ImageRef> valueList;
 
+    TDim place() const override;
     // Loads the digit, plus and word pictures.
     static void setup();
     virtual void countValue();
@@ -82,7 +103,8 @@ extern platform::ImageRef captionTextImages[10];
 // Loads every caption picture (once, while the game loads).
 void setupCaptions();
 // Updates or draws every caption of a list (null: captionList), in order; a
-// caption may leave the list during the walk.
+// caption may leave the list during the walk. The update starts a waiting
+// caption once no caption before it holds its place.
 void updateCaptions(CaptionList* list = nullptr);
 void drawCaptions(CaptionList* list = nullptr);
 
