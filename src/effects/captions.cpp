@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "app/content_paths.h"
@@ -56,6 +57,10 @@ TDim centredBox(const platform::ImageRef& img, float x, float y) {
 template <typename Caption>
 std::shared_ptr<Caption> joinList(std::shared_ptr<Caption> c, CaptionList* list) {
     CaptionList& l = listOr(list);
+    // The same announcement waiting already is made once.
+    for (const std::shared_ptr<TCaption>& other : l.items())
+        if (other->waiting && c->sameAs(*other))
+            if (auto same = std::dynamic_pointer_cast<Caption>(other)) return same;
     const bool wait = clashes(c->place(), placesTaken(l));
     c->list = &l;
     l.push_back(c);
@@ -108,6 +113,11 @@ TDim TImgCaption::place() const { return centredBox(img, x, y); }
 
 bool TImgCaption::holdsPlace() const { return dp != 0.0f || (a > 0.25f && sx > 0.25f); }
 
+bool TImgCaption::sameAs(const TCaption& other) const {
+    const auto* o = dynamic_cast<const TImgCaption*>(&other);
+    return o && typeid(*o) == typeid(*this) && o->img == img && o->x == x && o->y == y;
+}
+
 void TImgCaption::switchMe() {
     time = addSaturated(time, platform::millisecs());
     dp = 0.0f;
@@ -130,6 +140,10 @@ void TImgCaption::draw() {
 void TSpecImgCaption::start() {
     TImgCaption::start();
     time = addSaturated(platform::millisecs(), showTime);
+}
+
+void TSpecImgCaption::hurry() {
+    if (dp != 0.0f && p == 1.0f) time = std::min(time, platform::millisecs() - 1);
 }
 
 void TSpecImgCaption::startKilling() {
@@ -223,8 +237,12 @@ void setupCaptions() {
 
 void updateCaptions(CaptionList* list) {
     CaptionList& l = listOr(list);
+    std::vector<TDim> waitedFor;
+    for (const std::shared_ptr<TCaption>& c : l.items())
+        if (c->waiting) waitedFor.push_back(c->place());
     std::vector<TDim> taken;  // by the captions before the one at hand
     l.forEach([&](TCaption& c) {
+        if (!c.waiting && clashes(c.place(), waitedFor)) c.hurry();
         if (c.waiting && !clashes(c.place(), taken)) c.start();
         if (!c.waiting) c.update();
         if (l.contains(c) && (c.waiting || c.holdsPlace())) taken.push_back(c.place());

@@ -9,6 +9,9 @@
 // list, neither moving nor drawn, until that one has faded or shrunk
 // away, so two announcements of one moment ("GOAL!" and "PERFECT!") are
 // read one after the other. Captions of different places show together.
+// The same announcement already waiting is not queued again, and a spinning
+// caption with others waiting for its place leaves as soon as it has spun
+// in, so a burst of goals does not hold the table for long.
 #pragma once
 
 #include <memory>
@@ -43,6 +46,10 @@ public:
     virtual bool holdsPlace() const { return a > 0.25f; }
     // Leaves the queue: its life starts now.
     virtual void start() { waiting = false; }
+    // Whether it makes the same announcement at the same place.
+    virtual bool sameAs(const TCaption&) const { return false; }
+    // Others wait for its place: it may leave early.
+    virtual void hurry() {}
     virtual void draw() {}
     // True when this step reached the target (also when it lands exactly on
     // it), so every caption comes to an end.
@@ -65,6 +72,7 @@ public:
     TDim place() const override;
     // While it comes in, and until it has faded or shrunk well away.
     bool holdsPlace() const override;
+    bool sameAs(const TCaption& other) const override;
     virtual void switchMe();
     void draw() override;
     void update() override;
@@ -74,6 +82,8 @@ class TSpecImgCaption : public TImgCaption {
 public:
     int showTime = 0;  // how long it shows, counted from its start
     void start() override;
+    // Once it has spun in, it starts to leave.
+    void hurry() override;
     virtual void startKilling();
     void draw() override;
     void update() override;

@@ -148,6 +148,31 @@ TEST_F(CaptionsTest, CaptionsOverOnePlaceTakeTurns) {
     EXPECT_EQ(clearSpun, 1.0f);
 }
 
+TEST_F(CaptionsTest, ABurstOfGoalsIsAnnouncedWithoutHoldingTheTable) {
+    // Three goals in one frame: three "GOAL!" pictures and three spins.
+    CaptionList list;
+    std::shared_ptr<TImgCaption> goals[3];
+    std::shared_ptr<TSpecImgCaption> spins[3];
+    for (int i = 0; i < 3; ++i) {
+        goals[i] = createImgCaption(captionEffectImages[6], 512.0f, 184.0f, 2000, &list);
+        spins[i] = createSpecImgCaption(captionEffectImages[3 + i], 512.0f, 384.0f, 3000, &list);
+    }
+    // The second "GOAL!" waits; the third is the same announcement, made once.
+    EXPECT_TRUE(goals[1]->waiting);
+    EXPECT_EQ(goals[2], goals[1]);
+    EXPECT_EQ(list.size(), 5u);
+    // A spin with others waiting for its place leaves once it has spun in
+    // (about 100 frames) rather than at the end of its 3 s.
+    int frames = 0;
+    while (spins[1]->waiting && frames < 1000) {
+        platform::advanceManualClock(17);
+        updateCaptions(&list);
+        ++frames;
+    }
+    EXPECT_LT(frames, 3000 / 17);
+    EXPECT_LE(runUntilEmpty(list, 2000), 700);
+}
+
 TEST_F(CaptionsTest, EffectPicturesOutsideTheTableAreNone) {
     EXPECT_TRUE(captionEffectImage(15));
     EXPECT_FALSE(captionEffectImage(16));
