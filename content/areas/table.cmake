@@ -30,6 +30,13 @@ content_picture(gfx/table_mask.py
     OUTPUTS gfx/gui/mainGame/maska.png
     ARGS --out ${GAME}/gfx/gui/mainGame/maska.png)
 
+# The permanent scoreline with the goal meter, at the top between the clock
+# and the score panels.
+content_picture(gfx/scoreline.py
+    OUTPUTS gfx/gui/mainGame/scoreline.png gfx/gui/mainGame/goal-meter.png
+    ARGS --out-dir ${GAME}/gfx/gui/mainGame
+    DEPENDS ${TABLE_GLASS})
+
 content_picture(gfx/game_extras.py
     OUTPUTS gfx/gui/mainGame/driveGFX.png gfx/gui/mainGame/flag.png
     ARGS --out-dir ${GAME}/gfx/gui/mainGame)

@@ -8,9 +8,10 @@
                      shoulder for the kicking footballer at (303..365,
                      668..761); cream plates under the numbers the game
                      writes in black (the run line at (512, 680), the assist
-                     counters at (23, 712), (33, 742), (170, 747) and the
-                     pairs counter at (230, 750), with two engraved cards
-                     beside it); round sockets for 32 px assist buttons at
+                     counters at (23, 712), (33, 742), (170, 737) and the
+                     pairs counter at (230, 735), with two engraved cards
+                     beside it; all of them whole above the picture's
+                     bottom edge); round sockets for 32 px assist buttons at
                      (84, 713) shuffle, (96, 746) retry, (143, 750) undo.
   panel_gorny.png    score panel, 224 x 104 at (800, 0): a scoreboard card
                      hanging askew (8 degrees) with one two-cell LED screen
@@ -204,15 +205,15 @@ def bottom_panel():
         text_plate(RUN_TEXT, (-8, -1, 82, 21), 0.0),       # the run line (passFont 16)
         text_plate((23, 712), (-5, 0, 42, 25), -10.0),     # "(shuffles)"
         text_plate((33, 742), (-5, 0, 42, 25), -10.0),     # "(retries)"
-        text_plate((170, 747), (-5, 1, 31, 27), 0.0),      # undos
-        text_plate((230, 750), (-5, 1, 34, 27), 9.0),      # pairs available
+        text_plate((170, 737), (-5, 1, 31, 27), 0.0),      # undos
+        text_plate((230, 735), (-5, 1, 34, 27), 9.0),      # pairs available
     ]
     for plate, (sx, sy) in plates:
         tg.paste_centred(panel, plate, sx, sy - PANEL_TOP)
     # Beside the pairs counter, two cards engraved in the glass: the number
     # is the pairs that can be made.
     icon = pair_icon()
-    tg.paste_centred(panel, icon, 282, 757 - PANEL_TOP)
+    tg.paste_centred(panel, icon, 282, 745 - PANEL_TOP)
     return panel
 
 

@@ -105,7 +105,9 @@ public:
     virtual void _drawSide(const TDim* at = nullptr);
     virtual void _drawSpecOver();
     virtual void _drawOver();
-    virtual void _drawErased();
+    // The card as it flies to or lies at the pair row, drawn at its own
+    // scale times scale.
+    virtual void _drawErased(float scale = 1.0f);
     virtual void _drawPair();
     virtual void draw();
 

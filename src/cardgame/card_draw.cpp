@@ -87,8 +87,9 @@ void TCard::_drawPair() {
     drawFaceOrBack(*this, dim.x, dim.y);
 }
 
-void TCard::_drawErased() {
+void TCard::_drawErased(float scale) {
     _drawSettings();
+    platform::setScale((isPadlock() ? 1.0f : sx) * scale, sy * scale);
     drawFaceOrBack(*this, dim.x, dim.y);
 }
 

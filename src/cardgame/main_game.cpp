@@ -37,8 +37,11 @@ TDim offTheTopTarget(int lowY, int highY) {
 
 TMainGame::TMainGame() {
     id = "MAIN-GAME";
-    eraseDim[0] = newDimAt(485.0f, 755.0f);
-    eraseDim[1] = newDimAt(565.0f, 755.0f);
+    // The pair row lies in the pass meter's arch, under the run line; its
+    // cards are drawn at kPairRowScale so that they lie whole inside the
+    // picture.
+    eraseDim[0] = newDimAt(485.0f, 734.0f);
+    eraseDim[1] = newDimAt(565.0f, 734.0f);
 }
 
 TMainGame::~TMainGame() = default;

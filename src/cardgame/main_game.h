@@ -51,6 +51,22 @@ public:
     std::string txtScore, txtSeqCard, txtNone, txtPass, txtCardsLeft, txtTime, txtPaires, txtPointsMatch, txtColorMatch,
         txtPerfectMatch, txtCzyRetry, txtWinInfo, txtRestore, txtNoRestore;
     std::string textOne, textTwo, textTree, textFour;  // the stuck test's diagnostics
+    // The permanent scoreline with its goal meter (plate and fill), and the
+    // meter's label.
+    platform::ImageRef scoreline, goalMeterFill;
+    std::string txtNextGoal;
+
+    // A counter or meter of the screen and the label shown while the
+    // pointer rests on it.
+    struct CounterLabel {
+        TDim box;  // x1, y1, x2, y2 on the screen
+        std::string text;
+    };
+    std::string txtCounterLabels[7];  // shuffles, retries, undos, pairs, restores, deck, goal meter
+    // The counters and meters on the screen now, with their labels.
+    std::vector<CounterLabel> counterLabels() const;
+    int labelShown = -1;  // index into counterLabels() under the pointer, or -1
+    int labelSince = 0;   // clock value since when the pointer rests there
 
     float maskA = 0.0f, dMaskA = 0.0f;  // darkening of the table and its target
     float wP = 0.0f, dWP = 0.0f;        // slide of the scoreboard and its target
@@ -229,6 +245,12 @@ public:
     virtual void _drawWyniki();
     virtual void _drawPair() {}
     virtual void _drawPairesInfo();
+    // The scoreline: both sides' flags and short names and the match's
+    // score, and the goal meter below (points toward the next goal).
+    virtual void _drawScoreline();
+    // Follows the pointer over the counters; a label shows once it rests.
+    virtual void _updateCounterLabels();
+    virtual void _drawCounterLabel();
     // The developer overlay (M held with the developer switch file).
     virtual void _drawDEBUG();
 

@@ -10,6 +10,7 @@
 #include "app/singletons.h"
 #include "app/strings.h"
 #include "app/texts.h"
+#include "cardgame/game_screen_layout.h"
 #include "cardgame/level.h"
 #include "cardgame/main_game.h"
 #include "effects/captions.h"
@@ -23,6 +24,8 @@
 #include "profiles/profile.h"
 #include "tournament/mecz.h"
 #include "tutorial/tutorial_obj.h"
+
+using namespace gamescreen;
 
 namespace {
 
@@ -46,6 +49,14 @@ void drawCentred(const std::string& text, float x, float y) {
 void drawPanelValue(const std::string& text, float x, float y, float degrees) {
     platform::setRotation(degrees);
     drawCentred(text, x, y);
+}
+
+// A card shrinks to the pair row's size on its way there and keeps that size
+// as it drops off.
+float pairRowScale(const TCard& c) {
+    if (c.state == "ERASE" || c.state == "ERASE-3") return 1.0f - (1.0f - kPairRowScale) * c.moveP;
+    if (c.state == "LIE" || c.state == "ERASE-2") return kPairRowScale;
+    return 1.0f;
 }
 
 }  // namespace
@@ -85,6 +96,8 @@ void TMainGame::_setupGFX() {
     singleHolder[0] = loadImageCentred(contentpath::kDeckSpot1);
     singleHolder[1] = loadImageCentred(contentpath::kDeckSpot2);
     panelWynikow = loadImageCentred(contentpath::kScoreboardPanel);
+    scoreline = loadImageChecked(contentpath::kScoreline);
+    goalMeterFill = loadImageChecked(contentpath::kGoalMeterFill);
 }
 
 void TMainGame::_setupFonts() {
@@ -114,6 +127,8 @@ void TMainGame::_setupTxt() {
                             &txtCzyRetry, &txtWinInfo, &txtRestore,     &txtNoRestore};
     int n = 1;
     for (std::string* line : lines) *line = txtLine(t, n++);
+    for (std::string& label : txtCounterLabels) label = txtLine(t, n++);
+    txtNextGoal = txtLine(t, n++);
 }
 
 // --- the frame -----------------------------------------------------------------------------------
@@ -125,6 +140,7 @@ void TMainGame::draw() {
     _drawPicked();
     _drawRezerwowi();
     _drawPanel();
+    _drawScoreline();
     _drawWyniki();
     _drawPass();
     _drawGui();
@@ -137,8 +153,12 @@ void TMainGame::draw() {
     drawParticles();
     _drawPair();
     _drawPairesInfo();
-    // The tips over the table; a screen over the game draws them itself.
-    if (TEkran::running() == this) drawTutorial(this);
+    // The tips and labels over the table; a screen over the game draws its
+    // own.
+    if (TEkran::running() == this) {
+        _drawCounterLabel();
+        drawTutorial(this);
+    }
     _drawFade();
     _drawMouse();
     _drawDEBUG();
@@ -359,10 +379,10 @@ void TMainGame::_drawInfo() {
     if (!profile) return;
     platform::setFont(pairsFont);
     pen(kBlack);
-    platform::drawText(std::to_string(profile->CUndo), 170.0f, 747.0f);
+    platform::drawText(std::to_string(profile->CUndo), kUndoCounter.x, kUndoCounter.y);
     platform::setRotation(-10.0f);
-    platform::drawText("(" + std::to_string(profile->CRetry) + ")", 33.0f, 742.0f);
-    platform::drawText("(" + std::to_string(profile->CReshuffle) + ")", 23.0f, 712.0f);
+    platform::drawText("(" + std::to_string(profile->CRetry) + ")", kRetryCounter.x, kRetryCounter.y);
+    platform::drawText("(" + std::to_string(profile->CReshuffle) + ")", kShuffleCounter.x, kShuffleCounter.y);
     platform::setRotation(0.0f);
     pen(kWhite);
 }
@@ -370,12 +390,15 @@ void TMainGame::_drawInfo() {
 void TMainGame::_drawErasedCards() {
     if (erasedCards.size() > 1) {
         for (size_t i = 0; i < 2; ++i) {
-            erasedCards[i]->_drawSettings();
-            erasedCards[i]->_drawShadow();
+            TCard& c = *erasedCards[i];
+            c._drawSettings();
+            const float k = pairRowScale(c);
+            platform::setScale(c.sx * k, c.sy * k);
+            c._drawShadow();
         }
     }
     const CardList pile = erasedCards;
-    for (const CardRef& c : pile) c->_drawErased();
+    for (const CardRef& c : pile) c->_drawErased(pairRowScale(*c));
     const CardList arriving = additionalCards;
     for (const CardRef& c : arriving) {
         c->_drawSettings();
@@ -407,7 +430,7 @@ void TMainGame::_drawPairesInfo() {
     platform::setRotation(9.0f);
     pen(kBlack);
     platform::setFont(pairsFont);
-    platform::drawText(std::to_string(countedPaires), 230.0f, 750.0f);
+    platform::drawText(std::to_string(countedPaires), kPairsCounter.x, kPairsCounter.y);
     platform::setRotation(0.0f);
     pen(kWhite);
 }

@@ -193,6 +193,7 @@ void TMainGame::update() {
     _updatePass();
     _updateBackCards();
     updateCaptions();
+    _updateCounterLabels();
     _updateHint();
     _updateGUI();
     _updatePaires();

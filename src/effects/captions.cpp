@@ -1,6 +1,9 @@
 #include "effects/captions.h"
 
+#include <algorithm>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "app/content_paths.h"
 #include "app/easing.h"
@@ -23,11 +26,46 @@ constexpr int kCaptionFlags = platform::IMAGE_FILTERED | platform::IMAGE_MIPMAPP
 
 CaptionList& listOr(CaptionList* list) { return list ? *list : captionList; }
 
+bool overlap(const TDim& a, const TDim& b) {
+    const bool bothTakePlace = a.x2 > a.x1 && a.y2 > a.y1 && b.x2 > b.x1 && b.y2 > b.y1;
+    return bothTakePlace && a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+bool clashes(const TDim& place, const std::vector<TDim>& taken) {
+    for (const TDim& t : taken)
+        if (overlap(place, t)) return true;
+    return false;
+}
+
+// The places taken by the captions of a list: those still showing and those
+// waiting for their turn.
+std::vector<TDim> placesTaken(const CaptionList& list) {
+    std::vector<TDim> taken;
+    for (const std::shared_ptr<TCaption>& c : list.items())
+        if (c->waiting || c->holdsPlace()) taken.push_back(c->place());
+    return taken;
+}
+
+TDim centredBox(const platform::ImageRef& img, float x, float y) {
+    if (!img) return TDim{};
+    const float w = static_cast<float>(platform::imageWidth(img)), h = static_cast<float>(platform::imageHeight(img));
+    return newDim(x - w / 2.0f, y - h / 2.0f, w, h);
+}
+
+// A new caption joins the end of its list and starts at once, or waits
+// while its place is taken.
 template <typename Caption>
 std::shared_ptr<Caption> joinList(std::shared_ptr<Caption> c, CaptionList* list) {
     CaptionList& l = listOr(list);
+    // The same announcement waiting already is made once.
+    for (const std::shared_ptr<TCaption>& other : l.items())
+        if (other->waiting && c->sameAs(*other))
+            if (auto same = std::dynamic_pointer_cast<Caption>(other)) return same;
+    const bool wait = clashes(c->place(), placesTaken(l));
     c->list = &l;
     l.push_back(c);
+    if (wait) c->waiting = true;
+    else c->start();
     return c;
 }
 
@@ -71,6 +109,15 @@ void TCaption::update() {
 
 void TCaption::destroy() { leaveList(); }
 
+TDim TImgCaption::place() const { return centredBox(img, x, y); }
+
+bool TImgCaption::holdsPlace() const { return dp != 0.0f || (a > 0.25f && sx > 0.25f); }
+
+bool TImgCaption::sameAs(const TCaption& other) const {
+    const auto* o = dynamic_cast<const TImgCaption*>(&other);
+    return o && typeid(*o) == typeid(*this) && o->img == img && o->x == x && o->y == y;
+}
+
 void TImgCaption::switchMe() {
     time = addSaturated(time, platform::millisecs());
     dp = 0.0f;
@@ -88,6 +135,15 @@ void TImgCaption::update() {
 void TImgCaption::draw() {
     penFor(*this, a, sx, sy, r);
     platform::drawImage(img, x, y);
+}
+
+void TSpecImgCaption::start() {
+    TImgCaption::start();
+    time = addSaturated(platform::millisecs(), showTime);
+}
+
+void TSpecImgCaption::hurry() {
+    if (dp != 0.0f && p == 1.0f) time = std::min(time, platform::millisecs() - 1);
 }
 
 void TSpecImgCaption::startKilling() {
@@ -141,7 +197,16 @@ void TTextCaption::countValue() {
         width += static_cast<float>(platform::imageWidth(captionTextImages[imageNumber]));
     if (x < 50.0f) x = 50.0f;
     if (x + width > 950.0f) x = 950.0f - width;
+    // The row's height: the digits, the "+" drawn 10 px lower, the word.
+    float height = valueList.empty() ? 0.0f : 10.0f + static_cast<float>(platform::imageHeight(plusImage));
+    for (const platform::ImageRef& d : valueList) height = std::max(height, static_cast<float>(platform::imageHeight(d)));
+    if (imageNumber >= 0 && imageNumber < 10)
+        height = std::max(height, static_cast<float>(platform::imageHeight(captionTextImages[imageNumber])));
+    w = static_cast<int>(width);
+    h = static_cast<int>(height);
 }
+
+TDim TTextCaption::place() const { return newDim(x, y, static_cast<float>(w), static_cast<float>(h)); }
 
 void TTextCaption::draw() {
     penFor(*this, a, 1.0f, 1.0f, 0.0f);
@@ -171,11 +236,23 @@ void setupCaptions() {
 }
 
 void updateCaptions(CaptionList* list) {
-    listOr(list).forEach([](TCaption& c) { c.update(); });
+    CaptionList& l = listOr(list);
+    std::vector<TDim> waitedFor;
+    for (const std::shared_ptr<TCaption>& c : l.items())
+        if (c->waiting) waitedFor.push_back(c->place());
+    std::vector<TDim> taken;  // by the captions before the one at hand
+    l.forEach([&](TCaption& c) {
+        if (!c.waiting && clashes(c.place(), waitedFor)) c.hurry();
+        if (c.waiting && !clashes(c.place(), taken)) c.start();
+        if (!c.waiting) c.update();
+        if (l.contains(c) && (c.waiting || c.holdsPlace())) taken.push_back(c.place());
+    });
 }
 
 void drawCaptions(CaptionList* list) {
-    listOr(list).forEach([](TCaption& c) { c.draw(); });
+    listOr(list).forEach([](TCaption& c) {
+        if (!c.waiting) c.draw();
+    });
 }
 
 std::shared_ptr<TImgCaption> createImgCaption(const platform::ImageRef& img, float x, float y, int holdTime,
@@ -204,7 +281,7 @@ std::shared_ptr<TSpecImgCaption> createSpecImgCaption(const platform::ImageRef& 
     c->img = img;
     c->x = x;
     c->y = y;
-    c->time = addSaturated(platform::millisecs(), showTime);
+    c->showTime = showTime;
     c->a = c->da = 1.0f;
     c->aSpeed = 0.04f;
     c->sx = c->dsx = c->sy = c->dsy = 1.0f;

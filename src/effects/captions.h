@@ -3,6 +3,15 @@
 // later fades, and a points row ("+", digits and a word) that rises while it
 // fades. Each lives in a list that updates and draws it every frame and
 // leaves the list when its animation ends.
+//
+// Captions wait their turn: one made while an earlier caption of its list
+// still shows over the same place (their pictures overlap) waits in the
+// list, neither moving nor drawn, until that one has faded or shrunk
+// away, so two announcements of one moment ("GOAL!" and "PERFECT!") are
+// read one after the other. Captions of different places show together.
+// The same announcement already waiting is not queued again, and a spinning
+// caption with others waiting for its place leaves as soon as it has spun
+// in, so a burst of goals does not hold the table for long.
 #pragma once
 
 #include <memory>
@@ -27,7 +36,20 @@ public:
     float p = 0.0f, dp = 0.0f, pSpeed = 0.01f;
     float ax = 0.0f, ay = 0.0f;
     TRGB rgb;
+    bool waiting = false;  // in the queue: its place is still taken
 
+    // The place the caption takes on the screen at its own size (x1, y1,
+    // x2, y2); an empty box takes no place.
+    virtual TDim place() const { return TDim{}; }
+    // Whether it still shows enough over its place that a caption there
+    // could not be read.
+    virtual bool holdsPlace() const { return a > 0.25f; }
+    // Leaves the queue: its life starts now.
+    virtual void start() { waiting = false; }
+    // Whether it makes the same announcement at the same place.
+    virtual bool sameAs(const TCaption&) const { return false; }
+    // Others wait for its place: it may leave early.
+    virtual void hurry() {}
     virtual void draw() {}
     // True when this step reached the target (also when it lands exactly on
     // it), so every caption comes to an end.
@@ -47,6 +69,10 @@ class TImgCaption : public TCaption {
 public:
     platform::ImageRef img;
     int time = 0;  // the hold time, then the clock value at which it ends
+    TDim place() const override;
+    // While it comes in, and until it has faded or shrunk well away.
+    bool holdsPlace() const override;
+    bool sameAs(const TCaption& other) const override;
     virtual void switchMe();
     void draw() override;
     void update() override;
@@ -54,6 +80,10 @@ public:
 
 class TSpecImgCaption : public TImgCaption {
 public:
+    int showTime = 0;  // how long it shows, counted from its start
+    void start() override;
+    // Once it has spun in, it starts to leave.
+    void hurry() override;
     virtual void startKilling();
     void draw() override;
     void update() override;
@@ -67,6 +97,7 @@ public:
     int imageNumber = 0;  // word picture, index into captionTextImages
     std::vector<platform::ImageRef> valueList;
 
+    TDim place() const override;
     // Loads the digit, plus and word pictures.
     static void setup();
     virtual void countValue();
@@ -82,7 +113,8 @@ extern platform::ImageRef captionTextImages[10];
 // Loads every caption picture (once, while the game loads).
 void setupCaptions();
 // Updates or draws every caption of a list (null: captionList), in order; a
-// caption may leave the list during the walk.
+// caption may leave the list during the walk. The update starts a waiting
+// caption once no caption before it holds its place.
 void updateCaptions(CaptionList* list = nullptr);
 void drawCaptions(CaptionList* list = nullptr);
 

@@ -1,5 +1,11 @@
-// The hand of collected wild cards: an arc of cards along an ellipse in the
-// bottom-right corner, partly below the picture, one card per rank.
+// The hand of collected wild cards: one card per rank, in a row along a
+// flat arc in the bottom-right corner, between the pass meter and the right
+// edge, above the MENU button and below the reserve row. A small hand lies
+// spread out; a larger one overlaps more and more, so that every card stays
+// whole inside the picture and the corner index of each shows.
+#include <algorithm>
+#include <cmath>
+
 #include "app/geometry.h"
 #include "app/numbers.h"
 #include "app/singletons.h"
@@ -8,9 +14,17 @@
 
 namespace {
 
-constexpr float kFanCentreX = 1410.0f;
-constexpr float kFanCentreY = 910.0f;
+// The flat arc the cards lie on: the top of an ellipse (radii wOdl and
+// hOdl of the profile) centred below the row. A card's angle places it; 270
+// degrees is the middle of the row.
+constexpr float kFanCentreX = 863.0f;
+constexpr float kFanCentreY = 854.0f;
 constexpr int kMostRank = 16;
+// Centres of the first and the last card of a full row (the cards span
+// x 706..1020), and the widest step between two cards.
+constexpr float kRowLeft = 742.0f;
+constexpr float kRowRight = 984.0f;
+constexpr float kWidestStep = 60.0f;
 
 }  // namespace
 
@@ -31,7 +45,13 @@ void TProfile::sortSpecCards() {
     specCards = sorted;
 }
 
-float TProfile::getSpecCardRotation(int i) const { return 310.0f + (333.0f - 310.0f) / 13.0f * i - 90.0f; }
+float TProfile::getSpecCardRotation(int i) const {
+    const int n = static_cast<int>(specCards.size());
+    const float step = n > 1 ? std::min(kWidestStep, (kRowRight - kRowLeft) / static_cast<float>(n - 1)) : 0.0f;
+    const float x = kRowLeft + step * static_cast<float>(std::max(i, 0));
+    const float offset = std::clamp((x - kFanCentreX) / wOdl, -1.0f, 1.0f);
+    return 270.0f + static_cast<float>(std::asin(offset) * 180.0 / M_PI);
+}
 
 void TProfile::countSpecCardsRotation() {
     for (size_t i = 0; i < specCards.size(); ++i) specCards[i]->dscK = getSpecCardRotation(static_cast<int>(i));

@@ -9,8 +9,10 @@
 
 #include "app/globals.h"
 #include "cardgame/cardgame_test_support.h"
+#include "cardgame/game_screen_layout.h"
 #include "cardgame/trial_match.h"
 #include "datafile/rcm_file.h"
+#include "gui/gui.h"
 #include "menus/win_screen.h"
 
 namespace {
@@ -502,6 +504,74 @@ TEST_F(GameScreenTest, EveryMoveOfALongRunOfPairsIsSaved) {
             mainGame->_autosaveWhenSettled();
         }
         EXPECT_EQ(counting.saves, static_cast<int>(n) + 1) << "pair " << n + 1 << " was not saved";
+    }
+}
+
+// The box of a card of `scale` at (x, y), upright.
+TDim cardBox(float x, float y, float scale) {
+    return newDim(x - 36.0f * scale, y - 50.0f * scale, 72.0f * scale, 100.0f * scale);
+}
+
+bool insidePicture(const TDim& b) { return b.x1 >= 0.0f && b.y1 >= 0.0f && b.x2 <= 1024.0f && b.y2 <= 768.0f; }
+
+bool overlaps(const TDim& a, const TDim& b) { return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2; }
+
+TEST_F(GameScreenTest, TheHandAndThePairRowLieWholeInsideThePictureClearOfTheMenu) {
+    cardtest::inGameFolder([] {
+        mainGame->_setupGUI();
+        mainGame->_setupTxt();
+    });
+    ASSERT_TRUE(mainGame->Gui);
+    TGuiObject* menu = mainGame->Gui->find<TGuiObject>("MENU");
+    ASSERT_TRUE(menu);
+    const TDim menuBox = newDim(menu->dim.x1, menu->dim.y1, menu->dim.x2 - menu->dim.x1, menu->dim.y2 - menu->dim.y1);
+
+    // Hands of one, a few and every rank, at rest and with a card pulled up.
+    for (const size_t size : {1u, 5u, 13u}) {
+        profile->specCards.clear();
+        while (profile->specCards.size() < size) {
+            mainGame->giveNewRandomSpecCard();
+            for (const CardRef& c : profile->specCards)
+                cardtest::runCard(*c, [](const TCard& card) { return cardtest::idle(card); });
+        }
+        const CardList hand = profile->specCards;
+        float lastX = -1000.0f;
+        for (const CardRef& c : hand) {
+            for (int i = 0; i < 400 && c->scK != c->dscK; ++i) c->update_off();
+            for (const float pulled : {0.0f, 0.2f}) {
+                c->specOdl = pulled;
+                const TDim at = profile->countSpecCardPos(*c);
+                const TDim b = cardBox(at.x, at.y, 1.0f);
+                EXPECT_TRUE(insidePicture(b)) << size << " cards: " << at.x << ", " << at.y;
+                EXPECT_FALSE(overlaps(b, menuBox)) << size << " cards: " << at.x << ", " << at.y;
+            }
+            c->specOdl = 0.0f;
+            // Each card's corner index shows beside the next card.
+            EXPECT_GE(c->dim.x - lastX, 18.0f) << size << " cards";
+            lastX = c->dim.x;
+        }
+    }
+
+    // A pair lying on the pair row.
+    auto [a, b] = pairAt(9, 300.0f);
+    mainGame->clickCard(a);
+    mainGame->clickCard(b);
+    settle();
+    ASSERT_EQ(mainGame->erasedCards.size(), 2u);
+    for (const CardRef& c : mainGame->erasedCards) {
+        EXPECT_EQ(c->state, "LIE");
+        EXPECT_TRUE(insidePicture(cardBox(c->dim.x, c->dim.y, gamescreen::kPairRowScale)))
+            << c->dim.x << ", " << c->dim.y;
+    }
+
+    // Every counter has a label, and it is asked for inside the picture.
+    startMatch(1000);
+    level->deck.push_back(findCardData(cardIdOf(5, 1)));
+    const std::vector<TMainGame::CounterLabel> labels = mainGame->counterLabels();
+    EXPECT_EQ(labels.size(), 7u);  // shuffles, retries, undos, pairs, restores, deck, goal meter
+    for (const TMainGame::CounterLabel& l : labels) {
+        EXPECT_FALSE(l.text.empty());
+        EXPECT_TRUE(insidePicture(l.box)) << l.text;
     }
 }
 

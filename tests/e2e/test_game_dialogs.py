@@ -12,7 +12,8 @@ import harness
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-# The four kings: the menu, then the pairs, then the summary and its OK.
+# The four kings: the menu, then the pairs, then (once the end's captions
+# have taken their turns) the summary and its OK.
 MENU_AND_SUMMARY = """
 60 key ESCAPE
 200 shot menu.png
@@ -26,9 +27,10 @@ MENU_AND_SUMMARY = """
 282 click 1
 290 mouse 750 300
 292 click 1
-900 shot summary.png
-920 mouse 512 560
-922 click 1
+1250 shot summary.png
+1270 mouse 512 560
+1272 click 1
+1600 click 1
 5000 close
 """
 

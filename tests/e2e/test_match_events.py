@@ -18,7 +18,8 @@ LAYOUT = os.path.join(HERE, "data", "events_deck.lvl")
 # a spot and opens its panel: it drops in and bounces (about two seconds),
 # its cards fade in and cycle; "stop" picks one, which grows, slides aside
 # and is described; "ok" sends the panel away. Then the four kings are
-# paired and the summary closed.
+# paired and, once the end's captions have taken their turns, the summary
+# closed.
 SCRIPT = """
 70 mouse 170 560
 72 click 1
@@ -45,8 +46,9 @@ SCRIPT = """
 782 click 1
 790 mouse 750 300
 792 click 1
-1400 mouse 512 560
-1402 click 1
+1700 mouse 512 560
+1702 click 1
+2000 click 1
 5000 close
 """
 

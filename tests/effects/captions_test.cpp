@@ -1,10 +1,13 @@
-// Captions over the card table: their lives, the points row's layout and the
-// walk that tolerates captions leaving their list.
+// Captions over the card table: their lives, the points row's layout, the
+// queue of captions over one place and the walk that tolerates captions
+// leaving their list.
 #include "effects/captions.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "app/globals.h"
 #include "platform/files.h"
@@ -101,6 +104,73 @@ TEST_F(CaptionsTest, CaptionsLeavingDuringTheWalkDoNotSkipTheNext) {
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list.front(), second);
     EXPECT_LT(second->y, before);
+}
+
+TEST_F(CaptionsTest, CaptionsOverOnePlaceTakeTurns) {
+    // A goal that clears the table: "GOAL!" and "PERFECT!" at the top,
+    // "WHAT A STRIKE!" and "ALL CLEAR!" spinning in the middle, all made in
+    // one frame, as the game makes them.
+    CaptionList list;
+    auto goal = createImgCaption(captionEffectImages[6], 512.0f, 184.0f, 2000, &list);
+    auto strike = createSpecImgCaption(captionEffectImages[4], 512.0f, 384.0f, 3000, &list);
+    auto perfect = createImgCaption(captionEffectImages[15], 512.0f, 184.0f, 2000, &list);
+    auto bonus = createTextCaption(9, 500, 482.0f, 84.0f, 0, &list);
+    auto clear = createSpecImgCaption(captionEffectImages[10], 512.0f, 384.0f, 3000, &list);
+    auto elsewhere = createTextCaption(2, 40, 150.0f, 600.0f, 0, &list);
+    // The first of each place and a caption of a free place start at once.
+    EXPECT_FALSE(goal->waiting);
+    EXPECT_FALSE(strike->waiting);
+    EXPECT_FALSE(elsewhere->waiting);
+    EXPECT_TRUE(perfect->waiting);
+    EXPECT_TRUE(bonus->waiting);
+    EXPECT_TRUE(clear->waiting);
+
+    // Who follows whom over one place.
+    const std::pair<std::shared_ptr<TCaption>, std::shared_ptr<TCaption>> turns[] = {
+        {goal, perfect}, {perfect, bonus}, {strike, clear}};
+    float perfectCameIn = 0.0f, clearSpun = 0.0f;
+    int frames = 0;
+    for (; !list.empty() && frames < 2000; ++frames) {
+        platform::advanceManualClock(17);
+        updateCaptions(&list);
+        for (const auto& [first, next] : turns) {
+            const bool firstShows = list.contains(*first) && (first->waiting || first->holdsPlace());
+            EXPECT_FALSE(firstShows && !next->waiting) << "two captions over one place at frame " << frames;
+        }
+        if (!perfect->waiting) perfectCameIn = std::max(perfectCameIn, perfect->p);
+        if (!clear->waiting && clear->dp != 0.0f) clearSpun = std::max(clearSpun, clear->p);
+    }
+    EXPECT_TRUE(list.empty());
+    // Each waiting caption lived its whole life once its turn came: the
+    // picture came fully in, the spin was not cut short by time spent in
+    // the queue.
+    EXPECT_EQ(perfectCameIn, 1.0f);
+    EXPECT_EQ(clearSpun, 1.0f);
+}
+
+TEST_F(CaptionsTest, ABurstOfGoalsIsAnnouncedWithoutHoldingTheTable) {
+    // Three goals in one frame: three "GOAL!" pictures and three spins.
+    CaptionList list;
+    std::shared_ptr<TImgCaption> goals[3];
+    std::shared_ptr<TSpecImgCaption> spins[3];
+    for (int i = 0; i < 3; ++i) {
+        goals[i] = createImgCaption(captionEffectImages[6], 512.0f, 184.0f, 2000, &list);
+        spins[i] = createSpecImgCaption(captionEffectImages[3 + i], 512.0f, 384.0f, 3000, &list);
+    }
+    // The second "GOAL!" waits; the third is the same announcement, made once.
+    EXPECT_TRUE(goals[1]->waiting);
+    EXPECT_EQ(goals[2], goals[1]);
+    EXPECT_EQ(list.size(), 5u);
+    // A spin with others waiting for its place leaves once it has spun in
+    // (about 100 frames) rather than at the end of its 3 s.
+    int frames = 0;
+    while (spins[1]->waiting && frames < 1000) {
+        platform::advanceManualClock(17);
+        updateCaptions(&list);
+        ++frames;
+    }
+    EXPECT_LT(frames, 3000 / 17);
+    EXPECT_LE(runUntilEmpty(list, 2000), 700);
 }
 
 TEST_F(CaptionsTest, EffectPicturesOutsideTheTableAreNone) {
