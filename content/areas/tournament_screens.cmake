@@ -1,6 +1,6 @@
 # The tournament's screens: the tables (background, group tabs, knock-out
-# tree, PLAY pill), the country choice (panel, frame of the picked flag,
-# pills) and the five message screens (background, panel and OK pill each;
+# tree, PLAY and MAIN MENU pills), the country choice (panel, frame of the
+# picked flag, pills) and the five message screens (background, panel and OK pill each;
 # the cup won adds its cards, its cup and the two floodlight cones it shares
 # with the main menu). The pictures are drawn by gfx/tournament_tables.py and
 # gfx/tournament_messages.py around gfx/tournament_art.py, which starts every
@@ -18,6 +18,7 @@ set(TOURNAMENT_ART
 content_picture(gfx/tournament_tables.py
     OUTPUTS gfx/gui/tabele/back.jpg gfx/gui/tabele/tab_normal.png gfx/gui/tabele/tab_picked.png
             gfx/gui/tabele/tab_back.png gfx/gui/tabele/tab_wc.png gfx/gui/tabele/button-play.png
+            gfx/gui/tabele/button-menu.png
             gfx/gui/wyborKraju/back.png gfx/gui/wyborKraju/obwodka.png
             gfx/gui/wyborKraju/button-play.png gfx/gui/wyborKraju/button-more.png
     ARGS --out-dir ${GAME}/gfx/gui --font ${CONTENT_FONT}

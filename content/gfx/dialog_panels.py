@@ -11,8 +11,10 @@ written under gfx/gui/ (the .gui files beside them come from gfx/dialogs/):
                               menu), 232 x 44 in 252 x 60 cells, the
                               resume pill in gold as the one to press.
   winScreen/panel.png         the layout-won summary, 440 x 420 of glass
-                              (x 292 to 732, y 174 to 594): a gold title, a
-                              dark scoreboard plate under the first two lines
+                              (x 292 to 732, y 174 to 594): room for the
+                              title the game writes (how the layout ended,
+                              centred on y 206), a dark scoreboard plate
+                              under the first two lines
                               (match score, layout goals) and faint rules
                               between the other five (their tops at y 323,
                               365, 407, 449, 491; texts from x 350 to 650).
@@ -248,11 +250,10 @@ WIN_LINE_H = 26                           # the summary font's line at size 22
 WIN_TEXT_X = (350, 650)
 
 
-def win_panel(font_path):
+def win_panel():
     w, h = WIN_SIZE
     ox, oy = WIN_ORIGIN
     img = dialog_glass(w, h, WIN_GLASS)
-    img = title_text(img, "LAYOUT COMPLETE", font_path, 30, w / 2, 206 - oy, 2.0)
     # The scoreboard plate under the match score and the layout's goals.
     plate_top, plate_bottom = 232, 312
     px0, px1 = WIN_TEXT_X[0] - 18, WIN_TEXT_X[1] + 18
@@ -287,7 +288,7 @@ def pictures(font_path):
         label = label_mask(word, font_path, 19, 1.6)
         yield "inGameMenu/" + filename, pill_strip(label, pill_w, pill_h, gold)
     yield "inGameMenu/panel.png", in_game_menu_panel()
-    yield "winScreen/panel.png", win_panel(font_path)
+    yield "winScreen/panel.png", win_panel()
     yield "winScreen/button-ok.png", pill_strip(label_mask("OK", font_path, 19, 1.6), 140, 42, True)
     yield "popUp/button-yes.png", pill_strip(tick_mask(20), 120, 42, True)
     yield "popUp/button-no.png", pill_strip(cross_mask(17), 120, 42, False)

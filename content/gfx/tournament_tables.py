@@ -23,6 +23,8 @@
                            the pairs of each stage joined to their place in
                            the next, and the cup between the two finalists.
   tabele/button-play.png   the gold PLAY pill.
+  tabele/button-menu.png   the gold MAIN MENU pill, in PLAY's place once the
+                           tournament has ended.
   wyborKraju/back.png      the country choice: a navy glass panel (centred;
                            glass x 282..742, y 158..610) holding a cream sheet
                            for the black prompt (y 190), a pale pitch under
@@ -446,6 +448,7 @@ def pictures(font_path):
     yield "tabele/tab_back.png", tab(False, plain=True)
     yield "tabele/tab_wc.png", tree(font_path)
     yield "tabele/button-play.png", ta.pill(ta.word("PLAY", font_path, 22, 2.0), 176, 48, gold=True)
+    yield "tabele/button-menu.png", ta.pill(ta.word("MAIN MENU", font_path, 20, 1.6), 196, 48, gold=True)
     yield "wyborKraju/back.png", country_panel()
     yield "wyborKraju/obwodka.png", picked_frame()
     yield "wyborKraju/button-play.png", ta.pill(ta.word("PLAY", font_path, 19, 1.6), 104, 42, gold=True)

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "app/singletons.h"
 #include "app/strings.h"
+#include "cardgame/level.h"
 #include "cardgame/main_game.h"
 #include "editor/editor.h"
 #include "menus/main_menu.h"
@@ -73,6 +74,10 @@ std::string Control::START_NEW_WORLD_CUP() {
 std::string Control::RESUME_Quest() {
     gameType = "QUEST";
     if (auto& profile = profileManager->profile) {
+        // A layout kept after its end (the window closed over its end
+        // captions or its summary) goes on to what comes after it: its table
+        // is gone and its result stands.
+        if (profile->questLevel && profile->questLevel->decided) return "GET-NEXT-LEVEL";
         // A tournament whose layout file was lost goes on at its current
         // layout, dealt anew.
         if (!profile->questLevel) profile->QUEST_RestartLevel();

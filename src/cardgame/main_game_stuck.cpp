@@ -68,6 +68,11 @@ void TMainGame::_GAME_update_checkDeck() {
         return;
     }
     if (_shuffle != 0 || state != "GAME" || !level) return;
+    // A layout at its end (nothing left to play, or decided before it was
+    // put away and read back) ends in the next frame's state step; there is
+    // nothing to ask. The frame in which a resumed layout turns to "GAME"
+    // comes here before any state step of "GAME" has run.
+    if (level->decided || level->playerWins()) return;
 
     // What the deck can still bring: with a restore left, the dealt cards on
     // the deck spots (a restore turns them back into the deck), then the deck

@@ -12,6 +12,7 @@
 #include "cardgame/main_game.h"
 #include "effects/particles.h"
 #include "gui/gui.h"
+#include "gui/text.h"
 #include "platform/render.h"
 #include "platform/system.h"
 #include "profiles/profile.h"
@@ -46,6 +47,10 @@ void TWinScreen::setup() {
     txtTotal = ::txtLine(texts, 7);
     txtPass = ::txtLine(texts, 8);
     txtPnkt = ::txtLine(texts, 10);
+    txtCleared = ::txtLine(texts, 1);
+    txtOneCardLeft = ::txtLine(texts, 11);
+    txtCardsLeft1 = ::txtLine(texts, 12);
+    txtCardsLeft2 = ::txtLine(texts, 13);
     Gui = loadGui(contentpath::kWinScreenGui);
     font = loadFontChecked(contentpath::kWinScreenFont, 22, platform::FONT_SMOOTH);
     img = loadImageCentred(contentpath::kWinScreenPanel);
@@ -79,6 +84,11 @@ void TWinScreen::_prepareScore() {
     txtLeft.fill("");
     txtRight.fill("");
 
+    // How the layout ended: the cards it ended with (they have flown off the
+    // table by now) are still counted in it.
+    const std::string title = endTitle(level ? level->countPlayableCards() : 0);
+    if (TText* widget = Gui ? Gui->find<TText>("title") : nullptr) widget->_txt = title;
+    platform::printLine("SUMMARY : " + title);
     // The match score between the two sides' short names.
     txtLine[0] = mecz ? score(mecz->wynik1, mecz->wynik2) : score(0, 0);
     txtLeft[0] = mecz ? shortName(mecz->sideA) : "";
@@ -100,6 +110,12 @@ void TWinScreen::_prepareScore() {
     txtLine[6] = txtPass;
     txtV[6] = std::to_string(mecz ? mecz->allScore : 0);
     aktN = -1.0f;
+}
+
+std::string TWinScreen::endTitle(int cardsLeft) const {
+    if (cardsLeft <= 0) return txtCleared;
+    if (cardsLeft == 1) return txtOneCardLeft;
+    return txtCardsLeft1 + std::to_string(cardsLeft) + txtCardsLeft2;
 }
 
 void TWinScreen::_prepareSounds() {}

@@ -1,6 +1,8 @@
-// The layout-won summary, over the card-game screen: a panel spins in, the
-// seven lines of figures appear one every half second, and "OK" fades them
-// and spins the panel out. The card game ignores its result.
+// The layout-won summary, over the card-game screen: a panel spins in, its
+// title says how the layout ended (the table cleared, or how many cards were
+// left when it ended), the seven lines of figures appear one every half
+// second, and "OK" fades them and spins the panel out. The card game ignores
+// its result.
 #pragma once
 
 #include <array>
@@ -25,6 +27,9 @@ public:
     std::array<std::string, kLines> txtV;               // the right-hand value (empty: a three-part line)
     std::array<std::string, kLines> txtLeft, txtRight;  // the sides of a three-part line
     std::string txtPnkt;                                // unit after a number
+    // The title: the table cleared; one card left; the words around a larger
+    // number of cards left.
+    std::string txtCleared, txtOneCardLeft, txtCardsLeft1, txtCardsLeft2;
     float aktN = -1.0f;                                 // index of the last line shown (-1: none)
     std::array<float, kLines> yy{};                     // y of each line
 
@@ -44,4 +49,7 @@ public:
     virtual void prepare();
     virtual std::string mainLoop();
     virtual void goOut();
+    // The title for a layout that ended with `cardsLeft` cards on the table
+    // and in the reserve.
+    std::string endTitle(int cardsLeft) const;
 };

@@ -35,6 +35,7 @@ public:
     CardList specCards;  // the hand of wild cards, by rank
     // Assists left; a counter read from anywhere is taken as at least 0.
     int CReshuffle = 1, CRestore = 1, CUndo = 1, CRetry = 1;
+    int cupsWon = 0;      // tournaments this profile has won, over all its tournaments
     float wOdl = 800.0f;  // radii of the ellipse the hand fans along
     float hOdl = 200.0f;
 
@@ -63,6 +64,12 @@ public:
     // Whether PLAY offers to go on: a layout in progress, or a tournament
     // whose layout file was lost (the current layout is then dealt anew).
     virtual int canResumeQuest() const;
+    // A tournament with a layout still to play: the layout in progress, or
+    // the current layout of the current match. A tournament that has ended
+    // (out in the groups, a knock-out match lost, the cup won) has none; it
+    // stays for the screens that close it and is not written to the profile
+    // file.
+    bool tournamentGoesOn() const;
     // Why the saved tournament cannot be played now (a damaged or missing
     // game file), or "". While it is set nothing of the profile is written,
     // so the tournament on disk stays exactly as it was.
@@ -72,7 +79,9 @@ public:
     // The current layout of the current match, built afresh.
     virtual void QUEST_RestartLevel();
     // The next step of the tournament after a finished layout: the next
-    // screen's id. Without a tournament, back to the main menu.
+    // screen's id. Without a tournament, back to the main menu. When the
+    // tournament ends, its last layout goes (nothing is left to resume) and a
+    // cup won is counted in cupsWon.
     virtual std::string setNextLevel();
     virtual int checkWorldCupData() const { return 0; }
     // Loads layout levelId of the current match, prepares it against the
@@ -116,3 +125,7 @@ ProfileRef loadProfile(const TProfileData& entry);
 // A profile from a profile file already read; its layout file is looked for
 // next to url.
 ProfileRef readProfile(const TRCMFile& file, const std::string& url);
+// The cups won by the profile saved at url (its profile file), read without
+// loading the rest of the profile; 0 when the file is missing or from before
+// the record was kept.
+int savedCupsWon(const std::string& url);

@@ -69,6 +69,7 @@ void TProfile::_saveProfileStandards(TRCMFile& f) {
     f.setFloat("Profile::dPass", mainGame ? mainGame->dPass : 0.0f);
     const int sequenceId = mainGame && mainGame->sequenceCard ? mainGame->sequenceCard->id : 0;
     f.setFloat("Profile::sequenceCard", static_cast<float>(sequenceId));
+    f.setFloat("Profile::cupsWon", static_cast<float>(cupsWon));
 }
 
 void TProfile::_saveProfileLevel(TRCMFile& f, std::vector<platform::FileJob>& jobs) {
@@ -100,10 +101,14 @@ void TProfile::_saveProfileWildCards(TRCMFile& f) {
 }
 
 void TProfile::_saveProfileWorldCup(TRCMFile& f) {
-    f.setFloat("profile::worldCup", worldCup ? 1.0f : 0.0f);
-    f.setFloat("Profile::team", worldCup && team ? static_cast<float>(team->id) : 0.0f);
-    f.setFloat("Profile::meczID", worldCup ? static_cast<float>(meczID) : 0.0f);
-    if (worldCup) worldCup->save(f);
+    // A tournament that has ended is written as none: there is nothing in it
+    // to resume, and one left in the groups (knock-out phase begun, no stage
+    // reached) would read back as damaged.
+    const bool kept = tournamentGoesOn();
+    f.setFloat("profile::worldCup", kept ? 1.0f : 0.0f);
+    f.setFloat("Profile::team", kept && team ? static_cast<float>(team->id) : 0.0f);
+    f.setFloat("Profile::meczID", kept ? static_cast<float>(meczID) : 0.0f);
+    if (kept) worldCup->save(f);
 }
 
 void TProfile::_saveProfileTutorial(TRCMFile& f) {
@@ -158,6 +163,8 @@ void readStandards(TProfile& p, const TRCMFile& f) {
     p.CUndo = countAtLeastZero(f, "Profile::undo");
     p.CRetry = countAtLeastZero(f, "Profile::retry");
     p.punktyMeczu = countAtLeastZero(f, "Profile::punktyMeczu");
+    // A file from before the record reads as no cup won.
+    p.cupsWon = countAtLeastZero(f, "Profile::cupsWon");
     if (!mainGame) return;
     mainGame->seqCombo = countAtLeastZero(f, "Profile::seqCombo");
     mainGame->dPass = finiteOrZero(f.getFloat("Profile::dPass"));
@@ -321,6 +328,15 @@ ProfileRef readProfileNoting(const TRCMFile& f, const std::string& url, bool& to
 ProfileRef readProfile(const TRCMFile& f, const std::string& url) {
     bool damaged = false;
     return readProfileNoting(f, url, damaged);
+}
+
+int savedCupsWon(const std::string& url) {
+    if (platform::pathKind(url) != platform::PathKind::FILE) return 0;
+    std::string bytes;
+    platform::readBinaryFile(url, bytes);
+    TRCMFile f;
+    f.loadFromBytes(bytes);
+    return countAtLeastZero(f, "Profile::cupsWon");
 }
 
 ProfileRef loadProfile(const TProfileData& entry) {

@@ -30,6 +30,10 @@ namespace {
 constexpr int kMostListed = 100;
 constexpr int kRowX = 220, kRowY = 285, kRowStep = 39, kRowW = 350, kRowH = 24;
 constexpr int kRowTextX = 480;
+// The cups won end 10 pixels short of the right end of the row's slot (x 318
+// to 642 in the panel picture), at least 10 pixels clear of the name.
+constexpr int kSlotLeft = 318, kCupsRight = 632, kCupsGap = 10, kCupsFontSize = 18;
+const TRGB kCupsInk{246, 196, 62};  // the panel's gold
 
 ProfileDataRef copyOf(const TProfileData& e) { return newProfileData(e.name, e.getMyID()); }
 
@@ -66,6 +70,12 @@ void greetProfile() {
 }
 
 }  // namespace
+
+std::string cupsWonText(int cups, const std::string& oneCup, const std::string& cupsAfterNumber) {
+    if (cups <= 0) return "";
+    if (cups == 1) return oneCup;
+    return std::to_string(cups) + cupsAfterNumber;
+}
 
 RowColour profileRowColour(bool picked, bool overRow, bool clickedRow) {
     if (picked && clickedRow) return {200, 200, 0};
@@ -106,6 +116,10 @@ void TProfileManager::setup() {
     img = loadImageChecked(contentpath::kProfileManagerPanel);
     Gui = loadGui(contentpath::kProfileManagerGui);
     ProfileFont = loadFontChecked(contentpath::kProfileManagerFont, 24, platform::FONT_SMOOTH);
+    cupsFont = loadFontChecked(contentpath::kProfileManagerFont, kCupsFontSize, platform::FONT_SMOOTH);
+    const TTxtFile texts = loadTxtFile(contentpath::kProfileManagerTexts);
+    txtOneCup = txtLine(texts, 7);
+    txtCups = txtLine(texts, 8);
 }
 
 std::vector<platform::FileJob> TProfileManager::saveJobs() {
@@ -277,10 +291,13 @@ void TProfileManager::findAktProfile() { _profile = _profilesList.empty() ? null
 void TProfileManager::_prepareProfiles() {
     _profilesList.clear();
     _savedAs.clear();
+    _cupsWon.clear();
     for (const ProfileDataRef& e : profiles) {
         ProfileDataRef copy = copyOf(*e);
         _profilesList.push_back(copy);
         _savedAs[copy] = {e->getMyID(), e->name};
+        const bool current = profile && profile->getMyID() == e->getMyID();
+        _cupsWon[copy] = current ? profile->cupsWon : savedCupsWon(e->url);
     }
     getAktProfile();
 }
@@ -360,6 +377,20 @@ void TProfileManager::_drawBack() {
 
 void TProfileManager::_drawProfile(const ProfileDataRef& entry, int x, int y) {
     const RowColour c = profileRowColour(entry == _profile, entry == over, entry == clicked);
+    const auto won = _cupsWon.find(entry);
+    const std::string cups = cupsWonText(won != _cupsWon.end() ? won->second : 0, txtOneCup, txtCups);
+    if (!cups.empty()) {
+        const int nameHeight = platform::textHeight("A");
+        const int halfName = platform::textWidth(entry->name) / 2;
+        platform::setFont(cupsFont);
+        const int cupsX = kCupsRight - platform::textWidth(cups);
+        // Level with the middle of the name, which moves left when it is long
+        // (within the slot; a name longer than the slot stays centred).
+        drawOutlinedText(cups, cupsX, y + (nameHeight - platform::textHeight("A")) / 2, TRGB{0, 0, 0}, kCupsInk,
+                         "LEFT");
+        platform::setFont(ProfileFont);
+        x = std::max(std::min(x, cupsX - kCupsGap - halfName), std::min(x, kSlotLeft + kCupsGap + halfName));
+    }
     drawOutlinedText(entry->name, x, y, TRGB{0, 0, 0}, TRGB{c.r, c.g, c.b}, "CENTER");
 }
 

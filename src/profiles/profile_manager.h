@@ -29,6 +29,8 @@ public:
     int toExit = 0;
     int startN = 0;  // first list row shown
     platform::FontRef ProfileFont;
+    platform::FontRef cupsFont;      // the cups won, at the right end of a row
+    std::string txtOneCup, txtCups;  // "1 cup"; what follows a larger number
     ProfileDataRef clicked;   // the entry last clicked
     ProfileDataRef over;      // the entry under the mouse this frame
     ProfileDataRef renaming;  // the entry whose new name is being typed
@@ -37,6 +39,9 @@ public:
     // saved already, the id of the folder holding its files and its saved
     // name (entries made in the dialog have none).
     std::map<ProfileDataRef, std::pair<std::string, std::string>> _savedAs;
+    // While the dialog runs: the cups won by each saved entry (the current
+    // profile's as it is now, the others' as saved).
+    std::map<ProfileDataRef, int> _cupsWon;
 
     void setup() override;
     void draw() override;
@@ -100,6 +105,10 @@ struct RowColour {
     int r, g, b;
 };
 RowColour profileRowColour(bool picked, bool overRow, bool clickedRow);
+
+// The cups won as a row shows them: "" for none, else "1 cup" or the number
+// followed by the plural's text.
+std::string cupsWonText(int cups, const std::string& oneCup, const std::string& cupsAfterNumber);
 
 // The files of the profile saved in the folder of fromId, to be written into
 // the folder of newName with the name inside changed (a renamed profile keeps

@@ -44,8 +44,10 @@ bool TProfile::startCurrentLayout() {
 int TProfile::canResumeQuest() const {
     if (!onHold.empty()) return 0;
     if (questLevel) return 1;
-    return worldCup && mecz && mecz->getLevel(levelId) ? 1 : 0;
+    return tournamentGoesOn() ? 1 : 0;
 }
+
+bool TProfile::tournamentGoesOn() const { return worldCup && (questLevel || (mecz && mecz->getLevel(levelId))); }
 
 void TProfile::QUEST_RestartLevel() {
     if (!startCurrentLayout())
@@ -56,9 +58,15 @@ void TProfile::QUEST_RestartLevel() {
 std::string TProfile::setNextLevel() {
     if (!worldCup) return "MAIN-MENU";
     const std::string next = worldCup->nextMecz(*this);
-    if (next == "WIN-ALL" || next == "LOSE-THE-WHOLE-GAME") return next;
-    // After a knock-out loss, or a draw the decider left open, the match has
-    // no layout with this number and nothing is loaded.
+    if (next == "WIN-ALL") ++cupsWon;
+    // The tournament has ended: its last layout is not kept, so no later
+    // start resumes it and plays the end (or counts the cup) a second time.
+    if (next == "WIN-ALL" || next == "LOSE-THE-WHOLE-GAME" || next == "FAZA-PUCHAROWA-LOSE") {
+        questLevel = nullptr;
+        return next;
+    }
+    // After a draw the decider left open the match has no layout with this
+    // number and nothing is loaded; its last layout stays to be resumed.
     startCurrentLayout();
     return next;
 }

@@ -9,6 +9,7 @@
 #include "app/numbers.h"
 #include "app/reports.h"
 #include "app/singletons.h"
+#include "app/strings.h"
 #include "app/texts.h"
 #include "cardgame/main_game.h"
 #include "effects/particle.h"
@@ -96,6 +97,7 @@ void TTabele::setup() {
                             &txtMecze,      &txtWin,         &txtRemis,         &txtLose,      &txtBramki, &txtPunkty,
                             &txtMeczeGrupy, &txtFazaGrupowa, &txtFazaPucharowa, &txtGroupTitle};
     for (size_t n = 0; n < std::size(lines); ++n) *lines[n] = txtLine(t, static_cast<int>(n) + 1);
+    txtZwyciezca = txtLine(t, 17);
     txtGroupTab = {txtDruzyna, txtMecze, txtWin, txtRemis, txtLose, txtBramki, txtPunkty};
 
     gfx = loadImageChecked(contentpath::kTablesBack);
@@ -125,6 +127,13 @@ void TTabele::prepare() {
     overGrupa = nullptr;
     if (globalSnd) globalSnd->playMyMusic("tabs");
     if (cup) cup->sortujGrupy();
+    // "PLAY" while there is a layout to play; the way back to the main menu
+    // once the tournament has ended.
+    const int play = exitTarget() == "MAIN-GAME" ? 1 : 0;
+    if (Gui) {
+        Gui->setItemState("PLAY", play, play);
+        Gui->setItemState("MENU", 1 - play, 1 - play);
+    }
 }
 
 std::string TTabele::mainLoop() {
@@ -139,7 +148,10 @@ std::string TTabele::mainLoop() {
 }
 
 void TTabele::_controlGUI() {
-    if (Gui && Gui->clickedItem("PLAY")) goExit();
+    if (!Gui) return;
+    const bool play = Gui->clickedItem("PLAY");
+    const bool menu = Gui->clickedItem("MENU");
+    if (play || menu) goExit();
 }
 
 void TTabele::_controlKEYBOARD() {
@@ -174,12 +186,18 @@ void TTabele::update() {
     _updateGui();
     _updatePhase();
     updateParticles(nullptr);
-    updateTutorial(this);
+    // The tips lead into the next match; a tournament that has ended has
+    // none.
+    if (exitTarget() == "MAIN-GAME") updateTutorial(this);
+}
+
+bool TTabele::showsGroups() const {
+    const TWorldCup* cup = worldCup();
+    return cup && (cup->faza == 0 || cup->poziom < 1);
 }
 
 void TTabele::_updatePhase() {
-    const TWorldCup* cup = worldCup();
-    if (cup && cup->faza == 0) _updateGrupowa();
+    if (showsGroups()) _updateGrupowa();
 }
 
 std::array<TDim, TTabele::kGroups> TTabele::tabAreas() const {
@@ -297,8 +315,8 @@ void TTabele::_drawBack() {
 void TTabele::_drawPhase() {
     const TWorldCup* cup = worldCup();
     if (!cup) return;
-    if (cup->faza == 0) _drawGrupowa();
-    if (cup->faza == 1) _drawPucharowa();
+    if (showsGroups()) _drawGrupowa();
+    else if (cup->faza == 1) _drawPucharowa();
     platform::resetDrawState();
 }
 
@@ -327,23 +345,35 @@ void TTabele::_drawGrupowa() {
     _drawGroupMetches();
 }
 
-void TTabele::_draw_GRUPOWA_Tabs() {
+std::vector<TTabele::Tab> TTabele::tabs() const {
+    std::vector<Tab> out;
     const TWorldCup* cup = worldCup();
-    if (!cup) return;
-    platform::resetDrawState();
-    platform::setFont(font);
+    if (!cup) return out;
     float x = kTabsDrawX;
     for (const GrupaRef& g : cup->grupa) {
-        const bool picked = g && g == grupa;
-        const platform::ImageRef& img = picked ? tab_picked : tab_normal;
+        Tab tab;
+        tab.group = g;
+        tab.label = txtGroupTitle + (g ? g->nazwa : std::string());
+        tab.x = x;
+        tab.picked = g && g == grupa;
+        out.push_back(tab);
+        x += static_cast<float>(platform::imageWidth(tab.picked ? tab_picked : tab_normal)) + kTabsDrawGap;
+    }
+    return out;
+}
+
+void TTabele::_draw_GRUPOWA_Tabs() {
+    platform::resetDrawState();
+    platform::setFont(font);
+    for (const Tab& tab : tabs()) {
+        const platform::ImageRef& img = tab.picked ? tab_picked : tab_normal;
         const int w = platform::imageWidth(img);
         platform::setColor(255, 255, 255);
         platform::setAlpha(kGroupPhaseAlpha);
-        platform::drawImage(img, x, kTabsDrawY);
-        const std::string label = txtGroupTitle + (g ? g->nazwa : std::string());
-        const float lx = x + static_cast<float>(w / 2 - halfWidth(label));
-        drawShadowed(label, lx, kTabLabelY, 0.0f, kLabelShadowAlpha, picked ? kWhite : kFixtureInk, kGroupPhaseAlpha);
-        x += static_cast<float>(w) + kTabsDrawGap;
+        platform::drawImage(img, tab.x, kTabsDrawY);
+        const float lx = tab.x + static_cast<float>(w / 2 - halfWidth(tab.label));
+        drawShadowed(tab.label, lx, kTabLabelY, 0.0f, kLabelShadowAlpha, tab.picked ? kWhite : kFixtureInk,
+                     kGroupPhaseAlpha);
     }
 }
 
@@ -384,8 +414,14 @@ void TTabele::_drawGroupMetches() {
     }
 }
 
+std::string TTabele::treeTitle() const {
+    const TWorldCup* cup = worldCup();
+    if (!cup || !cup->zwyciezca) return txtFazaPucharowa;
+    return txtZwyciezca + upperCase(cup->zwyciezca->name);
+}
+
 void TTabele::_drawPucharowa() {
-    _drawTitle(txtFazaPucharowa);
+    _drawTitle(treeTitle());
     platform::resetDrawState();
     platform::drawImage(tab_wc, kTreeX, kTreeY);
     platform::setFont(font);

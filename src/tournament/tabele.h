@@ -1,17 +1,19 @@
 // The tables screen ("TABELE"), shown before every match of the tournament.
 //
-// In the group phase: a tab per group (hover and click pick the group shown),
-// the group's table in its sorted order and its six fixtures. In the
-// knock-out phase: the tree picture with the sides of every stage reached so
-// far written onto it, each with its small flag. The player's side and the
-// player's current match are red. "PLAY" or Escape goes on to the card game;
-// key N is the developer shortcut that settles the group phase and opens the
-// knock-out phase.
+// In the group phase, and after an exit in the groups: a tab per group (hover
+// and click pick the group shown; the picked tab is the group shown), the
+// group's table in its sorted order and its six fixtures. In the knock-out
+// phase: the tree picture with the sides of every stage reached so far
+// written onto it, each with its small flag, and once the final is played its
+// winner in the title. The player's side and the player's current match are
+// red. "PLAY" or Escape goes on to the card game; key N is the developer
+// shortcut that settles the group phase and opens the knock-out phase.
 //
 // The screen only reads the current profile's tournament (apart from sorting
-// its tables when it opens). Without a profile, a tournament or a layout to
-// play (the tournament is over), it draws nothing of the tournament and
-// leads back to the main menu.
+// its tables when it opens). A tournament that has ended (out in the groups,
+// a knock-out match lost, the cup won) is shown as it ended, and "MAIN MENU"
+// in place of "PLAY" (or Escape) leads back to the main menu; so does the
+// screen without a profile or a tournament, drawing nothing of it.
 #pragma once
 
 #include <array>
@@ -44,6 +46,7 @@ public:
     std::array<int, 10> odx{200, 400, 500, 580, 670, 760, 850};  // table columns
     std::string txtData, txtGodzina, txtMiasto, txtDruzyna, txtWynik, txtGrupa, txtMecze, txtWin, txtRemis, txtLose,
         txtBramki, txtPunkty, txtMeczeGrupy, txtFazaGrupowa, txtFazaPucharowa, txtGroupTitle;
+    std::string txtZwyciezca;              // the title's words before the winner of the final
     std::vector<std::string> txtGroupTab;  // the table's headers, one a column
 
     // One row of the selected group's table.
@@ -58,6 +61,14 @@ public:
         std::string sideA, score, sideB;
         float y = 0.0f;
         bool players = false;  // the profile's current match
+    };
+    // One group tab as drawn: its group, its label, its left edge and whether
+    // it is the picked tab (drawn raised, in navy: the group shown).
+    struct Tab {
+        GrupaRef group;
+        std::string label;
+        float x = 0.0f;
+        bool picked = false;
     };
     // One side written on the knock-out tree.
     struct TreeName {
@@ -95,6 +106,8 @@ public:
     // The hover boxes of the eight tabs: from x 79, the selected group's tab
     // at y 47, the others at y 60, each the size of its picture, 6 apart.
     std::array<TDim, kGroups> tabAreas() const;
+    // The eight tabs as drawn, in group order.
+    std::vector<Tab> tabs() const;
     // The selected group's table as drawn, in its sorted order.
     std::vector<TableRow> tableRows() const;
     // The fixtures of the selected group as drawn.
@@ -104,6 +117,13 @@ public:
     // Where the screen leads: the card game while there is a layout to play,
     // otherwise the main menu.
     std::string exitTarget() const;
+    // Whether the groups are shown (with their tabs) rather than the tree:
+    // in the group phase, and after an exit in the groups, when the
+    // knock-out phase has begun without the player and no stage is filled.
+    bool showsGroups() const;
+    // The title over the tree: the knock-out stage, or the winner of the
+    // final once it is played.
+    std::string treeTitle() const;
 };
 
 // A fixture's score as the tables show it: "-:-" until the match is decided.

@@ -16,7 +16,7 @@ TWinCup::TWinCup()
                       .confetti = true,
                       .loseMusic = false,
                       .dropsLayout = true,
-                      .result = "MAIN-MENU"}) {}
+                      .result = "TABELE"}) {}
 
 void TWinCup::setup() {
     TMessageScreen::setup();

@@ -1,6 +1,7 @@
 // The cup won ("WIN-ALL"): behind the panel, flashes, a picture of cards, the
 // cup, the two side lights and confetti. The tournament is over, so the
-// profile's saved layout goes; the screen leads back to the main menu.
+// profile's saved layout goes; the screen leads to the tables, which show the
+// finished tree with the winner before the way back to the main menu.
 //
 // While an arrow key is held the cards picture moves one unit a frame and its
 // place is written out ("C : x, y"), for placing it.

@@ -91,7 +91,9 @@ void TWorldCup::stworzPoziom(int k) {
 }
 
 void TWorldCup::sortujGrupy() {
-    if (faza == 1) return;
+    // The order is stable by points, so the first two of a sorted table are
+    // the two sides getDruzynyWyszlyZGrupy2 picks from it.
+    if (faza == 1 && poziom >= 1) return;
     for (const GrupaRef& g : grupa)
         if (g) g->posortuj();
 }
@@ -181,17 +183,32 @@ std::string TWorldCup::nextMeczFazaPucharowa(TProfile& profile) {
     if (profile.levelId <= levelCount(profile.mecz)) return "MAIN-GAME";
     if (!profile.mecz) return pucharLose();
     const TMecz& m = *profile.mecz;
-    if (m.wynikGracza() > m.wynikWroga())
+    if (m.wynikGracza() > m.wynikWroga()) {
+        noteFinalWinner(profile, true);
         return profile.meczID + 1 > 7 ? pucharCalyWygrany() : pucharMeczWygrany(profile);
+    }
     if (m.wynik1 == m.wynik2) return pucharRemis(profile);
+    noteFinalWinner(profile, false);
     return pucharLose();
 }
 
 std::string TWorldCup::pucharRemis(TProfile& profile) {
     const std::string r = remis ? remis->mainLoop() : "WIN";
-    if (r == "WIN") return profile.meczID + 1 > 7 ? pucharCalyWygrany() : pucharMeczWygrany(profile);
-    if (r == "LOSE") return pucharLose();
+    if (r == "WIN") {
+        noteFinalWinner(profile, true);
+        return profile.meczID + 1 > 7 ? pucharCalyWygrany() : pucharMeczWygrany(profile);
+    }
+    if (r == "LOSE") {
+        noteFinalWinner(profile, false);
+        return pucharLose();
+    }
     return "";
+}
+
+void TWorldCup::noteFinalWinner(const TProfile& profile, bool playerWon) {
+    if (profile.meczID < 7 || !profile.mecz) return;
+    const TMecz& m = *profile.mecz;
+    zwyciezca = playerWon ? profile.team : m.sideA == profile.team ? m.sideB : m.sideA;
 }
 
 std::string TWorldCup::pucharMeczWygrany(TProfile& profile) {

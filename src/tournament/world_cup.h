@@ -25,11 +25,19 @@ public:
     int poziom = 0;                                 // current knock-out stage 1..4 (0 before)
     std::vector<std::shared_ptr<TPoziom>> poziomy;  // stages 1..4
     MeczRef meczGracza;                             // the player's match in the newest filled stage
+    // The side that won the final, once the player's final is played (null
+    // before). A tournament that has ended is not kept in the profile file,
+    // so neither is this.
+    TeamRef zwyciezca;
 
     // --- building ---
     virtual void stworzGrupy();
     virtual void stworzPoziomy();
     virtual void stworzPoziom(int k);
+    // Orders the group tables while the tables screen shows them: in the
+    // group phase, and after an exit in the groups (the knock-out phase
+    // begun, no stage filled), so the last table is shown in the order that
+    // decided the exit. Once a stage is filled, nothing.
     virtual void sortujGrupy();
     virtual void updatePoziom1();
     // Stages 2 to 4 from the winners of the stage before.
@@ -44,6 +52,8 @@ public:
     virtual std::string pucharCalyWygrany() { return "WIN-ALL"; }
     virtual std::string pucharLose() { return "FAZA-PUCHAROWA-LOSE"; }
     virtual std::string pucharMeczWygrany(TProfile& profile);
+    // Keeps the winner of the player's match when it was the final.
+    virtual void noteFinalWinner(const TProfile& profile, bool playerWon);
     virtual std::string createFazaPucharowa(TProfile& profile);
     virtual std::string startFazaPucharowa(TProfile& profile);
 

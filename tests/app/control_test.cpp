@@ -114,6 +114,18 @@ TEST_F(ControlTest, ResumeHandsTheSavedLayoutToTheGame) {
     EXPECT_EQ(gameType, "QUEST");
 }
 
+TEST_F(ControlTest, ALayoutKeptAfterItsEndResumesToWhatComesAfterIt) {
+    // Saved while its summary was shown: its table is gone, its result stands.
+    auto ended = std::make_shared<TLevel>();
+    ended->decided = 1;
+    profile->questLevel = ended;
+    mainGame->setLevel(nullptr, nullptr);
+    const auto before = mainGame->level;
+    EXPECT_EQ(Control::RESUME_Quest(), "GET-NEXT-LEVEL");
+    EXPECT_EQ(mainGame->level, before);  // the ended table is not played again
+    EXPECT_EQ(profile->restarted, 0);
+}
+
 TEST_F(ControlTest, RestartWritesGameTypeDiagnostic) {
     testing::internal::CaptureStdout();
     Control::RESTART_Level();

@@ -9,6 +9,7 @@
 
 #include "app/globals.h"
 #include "cardgame/cardgame_test_support.h"
+#include "cardgame/decision.h"
 #include "cardgame/game_screen_layout.h"
 #include "cardgame/trial_match.h"
 #include "datafile/rcm_file.h"
@@ -28,6 +29,16 @@ public:
         return "";
     }
     int shown = 0;
+};
+
+// The question of a stuck table, counted and answered "shuffle".
+class CountingDecision : public TDecision {
+public:
+    std::string mainLoop() override {
+        ++asked;
+        return "SHUFFLE";
+    }
+    int asked = 0;
 };
 
 class GameScreenTest : public CardGameTest {
@@ -390,29 +401,70 @@ TEST_F(GameScreenTest, PuttingALayoutAwayEndsAShuffleAnUndoAndCreditsWhatIsOnIts
     EXPECT_TRUE(mainGame->tableAtRest());
 }
 
-TEST_F(GameScreenTest, ALayoutPutAwayDuringItsEndResumesToItsEndWithoutASecondBonus) {
-    startMatch(100000);
-    CardRef a = lay(cardIdOf(12, 1), 300.0f, 300.0f);
-    CardRef b = lay(cardIdOf(12, 2), 500.0f, 300.0f);
-    level->cardsCounter = 2;
-    mainGame->clickCard(a);
-    mainGame->clickCard(b);
-    mainGame->_GAME_update_winOrLose();
-    ASSERT_EQ(mainGame->state, "WIN");
-    mainGame->finalizeLevel();
-    const int points = mecz->allScore;
-    EXPECT_EQ(points, 500 + 50);
+TEST_F(GameScreenTest, ALayoutPutAwayAtItsEndResumesStraightToItsEndWithoutAQuestion) {
+    // Put away (as a closing window does) at three moments of a layout's end,
+    // written and read back as a new start reads it, then resumed through
+    // the screen's own frames: the cards come in, and the end follows at
+    // once. Before, the frame the resumed layout turned to "GAME" ran the
+    // stuck test first and asked what to do over an empty table.
+    struct Case {
+        const char* what;
+        bool stuck;   // three single cards, ended by the question's "end"
+        bool ended;   // WIN had run before the layout was put away
+        int decided;  // as saved
+        int bonus;    // the clearing bonus the resumed end adds
+    };
+    const Case cases[] = {
+        {"ended with cards left, put away over its summary", true, true, 1, 0},
+        {"cleared, put away over its end captions", false, true, 1, 0},
+        {"cleared, put away before its end came", false, false, 0, 500},
+    };
+    TDecision* realDecision = decision;
+    CountingDecision question;
+    decision = &question;
+    frameTimer->SetFPS(60.0f);  // the screen's own frames: one 60 Hz frame a tick
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startMatch(100000);
+        level = std::make_shared<TLevel>();
+        level->deckX = 170;
+        level->deckY = 570;
+        level->countSpots();
+        resetGame();
+        if (c.stuck) {
+            for (int rank : {3, 7, 11}) lay(cardIdOf(rank, 1), 200.0f + 40.0f * static_cast<float>(rank), 300.0f);
+        } else {
+            CardRef a = lay(cardIdOf(12, 1), 300.0f, 300.0f);
+            CardRef b = lay(cardIdOf(12, 2), 500.0f, 300.0f);
+            mainGame->clickCard(a);
+            mainGame->clickCard(b);
+        }
+        level->cardsCounter = c.stuck ? 3 : 2;
+        if (c.ended) mainGame->WIN();
+        mainGame->finalizeLevel();
+        const int points = mecz->allScore;
 
-    auto f = newRCMFile();
-    level->writeTo(*f, true);
-    LevelRef resumed = loadLevelText(f->saveText(), "resumed");
-    EXPECT_EQ(resumed->decided, 1);
-    level = resumed;
-    resetGame();
-    mainGame->_GAME_update_winOrLose();
-    EXPECT_EQ(mainGame->state, "WIN");
-    landBows();
-    EXPECT_EQ(mecz->allScore, points);
+        auto f = newRCMFile();
+        level->writeTo(*f, true);
+        level = loadLevelText(f->saveText(), "resumed");
+        ASSERT_EQ(level->decided, c.decided);
+        resetGame();
+        profile->levelId = 2;  // no match-start screen
+        summary.shown = 0;
+        question.asked = 0;
+        mainGame->prepare(0);
+        for (int i = 0; i < 3000 && mainGame->state != "END"; ++i) {
+            platform::advanceManualClock(17);
+            mainGame->update();
+        }
+        EXPECT_EQ(question.asked, 0);
+        EXPECT_EQ(mainGame->state, "END");
+        EXPECT_EQ(summary.shown, 1);
+        EXPECT_EQ(mainGame->wynik, "GET-NEXT-LEVEL");
+        landBows();
+        EXPECT_EQ(mecz->allScore, points + c.bonus);
+    }
+    decision = realDecision;
 }
 
 TEST_F(GameScreenTest, ScoreboardStaysSevenSecondsThenSlidesOut) {

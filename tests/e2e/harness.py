@@ -188,6 +188,29 @@ def scripted_game(args, display, shots, name, script, home=None, autoplay=False,
     return Game(args, display, home=home, extra_env=env)
 
 
+def game_folder_with_levels(game_dir, levels):
+    """A game folder of links to the built one in which the level files named
+    in levels ({"g1-1.lvl": path, ...}) are replaced by copies of the given
+    files, so a tournament plays a test layout; removed with shutil.rmtree."""
+    root = tempfile.mkdtemp(prefix="fieldstack-game-")
+    game_dir = os.path.abspath(game_dir)
+    for name in os.listdir(game_dir):
+        if name != "data":
+            os.symlink(os.path.join(game_dir, name), os.path.join(root, name))
+    data = os.path.join(game_dir, "data")
+    os.makedirs(os.path.join(root, "data", "levels"))
+    for name in os.listdir(data):
+        if name != "levels":
+            os.symlink(os.path.join(data, name), os.path.join(root, "data", name))
+    for name in os.listdir(os.path.join(data, "levels")):
+        target = os.path.join(root, "data", "levels", name)
+        if name in levels:
+            shutil.copy(levels[name], target)
+        else:
+            os.symlink(os.path.join(data, "levels", name), target)
+    return root
+
+
 def shots_folder(args, name):
     """The kept screenshots of an end-to-end test: <build>/tests/e2e-shots/<name>."""
     folder = os.path.abspath(os.path.join(args.tools_dir, "e2e-shots", name))

@@ -1,9 +1,11 @@
 """The tournament's screens a player meets deep into a tournament, each run
 by the screen runner (build/tools/showscreen) from a prepared tournament on a
 fixed seed and the virtual clock: the tables (a group tab clicked) and the
-knock-out tree, the choice of a nation, the five message screens and the
-profile dialog (a profile made through the name entry). Each answer is
-checked and a screenshot of each screen kept in
+knock-out tree, the choice of a nation, the five message screens, the end of
+a tournament (out in the groups, the cup won: the message, then the tables as
+the tournament ended, left by MAIN MENU) and the profile dialog (a profile
+that has won two cups, a profile made through the name entry). Each answer
+is checked and a screenshot of each screen kept in
 <build>/tests/e2e-shots/tournament_screens for looking at."""
 
 import os
@@ -15,6 +17,14 @@ import harness
 MESSAGE = """
 100 shot {name}.png
 110 key ENTER
+"""
+
+END = """
+100 shot {name}-message.png
+110 key ENTER
+260 shot {name}.png
+270 mouse 874 694
+272 click 1
 """
 
 CASES = [
@@ -45,7 +55,11 @@ CASES = [
     ("match-won", MESSAGE, "TABELE"),
     ("match-drawn", MESSAGE, "TABELE"),
     ("match-lost", MESSAGE, "TABELE"),
-    ("cup-won", MESSAGE, "MAIN-MENU"),
+    ("cup-won", MESSAGE, "TABELE"),
+    # The message, then the tables: the last group table, or the finished
+    # tree with the winner; MAIN MENU in PLAY's place.
+    ("out-in-groups", END, "MAIN-MENU"),
+    ("cup-won-end", END, "MAIN-MENU"),
     # NEW, a name typed into the entry, OK in the entry, OK in the dialog.
     ("profiles", """
 40 shot profiles.png
@@ -68,7 +82,14 @@ def screens(args, display):
         path = os.path.join(shots, screen + ".txt")
         with open(path, "w") as f:
             f.write(script.format(name=screen))
-        game = harness.Game(args, display, home=harness.home_with_profile(), command=[runner, screen], extra_env={
+        home = harness.home_with_profile()
+        if screen == "profiles":  # Bob has won two cups
+            saved = os.path.join(home, ".Fieldstack", "Profiles", "66-79-66-", "profile.dat")
+            with open(saved) as f:
+                text = f.read().replace("\tretry = 1\n", "\tretry = 1\n\tcupsWon = 2\n")
+            with open(saved, "w") as f:
+                f.write(text)
+        game = harness.Game(args, display, home=home, command=[runner, screen], extra_env={
             "FIELDSTACK_VIRTUAL_CLOCK": "1",
             "FIELDSTACK_SEED": "5",
             "FIELDSTACK_SCRIPT": path,
@@ -79,6 +100,9 @@ def screens(args, display):
             result = [l for l in game.lines if l.startswith("RESULT : ")][0][len("RESULT : "):]
             if expected is not None:
                 assert result == expected, f"{screen}: answered {result!r}, not {expected!r}"
+            ending = {"out-in-groups": "LOSE-THE-WHOLE-GAME", "cup-won-end": "WIN-ALL"}.get(screen)
+            if ending:
+                assert "TOURNAMENT : " + ending in game.lines, f"{screen}: the tournament did not end so"
             assert game.wait_exit(15) == 0, f"{screen}: status not 0"
             if screen == "profiles":
                 folder = os.path.join(game.home, ".Fieldstack", "Profiles")
@@ -89,8 +113,8 @@ def screens(args, display):
         finally:
             game.cleanup()
     for name in ("tables", "tables-group-b", "tables-knock-out", "country", "lose-game", "knock-out-start",
-                 "knock-out-lost", "match-won", "match-drawn", "match-lost", "cup-won", "profiles",
-                 "name-entry", "profiles-new"):
+                 "knock-out-lost", "match-won", "match-drawn", "match-lost", "cup-won", "out-in-groups-message",
+                 "out-in-groups", "cup-won-end-message", "cup-won-end", "profiles", "name-entry", "profiles-new"):
         harness.assert_drawn(shots, name)
 
 

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "app/texts.h"
+#include "gui/gui.h"
+#include "gui/text.h"
 #include "menus/menus_test_support.h"
 #include "platform/system.h"
 
 namespace {
 
+using cardtest::cardIdOf;
 using menutest::DialogTest;
 
 class WinScreenTest : public DialogTest {
@@ -72,6 +75,41 @@ TEST_F(WinScreenTest, SevenLinesShowTheMatchTheLayoutAndItsFigures) {
     EXPECT_EQ(summary.aktN, -1.0f);
     const float tops[] = {240, 279, 323, 365, 407, 449, 491};
     for (int i = 0; i < TWinScreen::kLines; ++i) EXPECT_EQ(summary.yy[i], tops[i]);
+}
+
+TEST_F(WinScreenTest, TheTitleSaysHowTheLayoutEnded) {
+    startMatch(1000);
+    profile->mecz = mecz;
+    const TTxtFile texts = loadTxtFile(std::string(FIELDSTACK_GAME_DIR) + "/txt/level-summary.txt");
+    auto line = [&](int n) { return txtLine(texts, n); };
+    // The cards a layout ended with are still counted in it (flown off the
+    // table, or parked in the reserve); the rest of the deck dealt at the
+    // end is not.
+    struct Case {
+        int table, reserve, dealt;
+        std::string title;
+    };
+    const Case cases[] = {
+        {0, 0, 0, line(1)},
+        {0, 0, 4, line(1)},
+        {1, 0, 2, line(11)},
+        {0, 1, 0, line(11)},
+        {5, 2, 0, line(12) + "7" + line(13)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        level->cards.clear();
+        level->listaRezerwowych.clear();
+        for (int i = 0; i < c.table; ++i) lay(cardIdOf(2 + i, 1), -200.0f, -200.0f);
+        for (int i = 0; i < c.dealt; ++i) lay(cardIdOf(2 + i, 2), -200.0f, -200.0f)->helpDeck = 1;
+        for (int i = 0; i < c.reserve; ++i)
+            level->listaRezerwowych.push_back(level->newCard(findCardData(cardIdOf(9 + i, 3))));
+        summary.prepare();
+        TText* title = summary.Gui->find<TText>("title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->_txt, c.title);
+        EXPECT_EQ(title->_txt.find(kBeyondTextMarker), std::string::npos);
+    }
 }
 
 TEST_F(WinScreenTest, LinesWaitHalfASecondAfterThePanelArrivesThenComeOneEveryHalfSecond) {

@@ -351,4 +351,51 @@ TEST_F(ProfileFileTest, TheTipsSwitchIsKeptAndAFileWithoutItHasTheTipsOn) {
     EXPECT_EQ(back->tutorialOn, 1);
 }
 
+TEST_F(ProfileFileTest, TheCupsWonAreKeptAndAFileFromBeforeTheRecordReadsAsNone) {
+    profile->cupsWon = 2;
+    ASSERT_TRUE(profile->save());
+    ProfileRef back = loadProfile(*profile);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->cupsWon, 2);
+    EXPECT_EQ(savedCupsWon(profile->url), 2);  // what the profile dialog reads
+
+    std::string text = profileText();
+    const size_t at = text.find("cupsWon = ");
+    ASSERT_NE(at, std::string::npos);
+    text.erase(at, text.find('\n', at) - at);
+    std::ofstream(folder() + "profile.dat", std::ios::binary | std::ios::trunc) << text;
+    back = loadProfile(*profile);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->cupsWon, 0);
+    EXPECT_EQ(savedCupsWon(profile->url), 0);
+    EXPECT_EQ(savedCupsWon(folder() + "no-such-profile.dat"), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder() + "profile.dat.damaged-1"));
+}
+
+TEST_F(ProfileFileTest, ATournamentThatHasEndedIsNotWrittenAndReadsBackAsNone) {
+    while (!takePlayerNotice().empty()) {
+    }
+    ASSERT_TRUE(profile->save());
+    // Out in the groups: the knock-out phase begun without a stage, the last
+    // layout gone, the match over. Kept as it is, it would read back as a
+    // damaged tournament.
+    profile->worldCup->faza = 1;
+    profile->worldCup->poziom = 0;
+    profile->questLevel = nullptr;
+    profile->levelId = static_cast<int>(profile->mecz->levels.size()) + 1;
+    profile->cupsWon = 1;
+    ASSERT_TRUE(profile->save());
+    EXPECT_FALSE(std::filesystem::exists(folder() + "questlevel.lvl"));
+    testing::internal::CaptureStdout();
+    ProfileRef back = loadProfile(*profile);
+    const std::string said = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->worldCup);
+    EXPECT_EQ(back->canResumeQuest(), 0);
+    EXPECT_EQ(back->cupsWon, 1);
+    EXPECT_EQ(said.find("damaged"), std::string::npos) << said;
+    EXPECT_EQ(takePlayerNotice(), "");
+    EXPECT_FALSE(std::filesystem::exists(folder() + "profile.dat.damaged-1"));
+}
+
 }  // namespace

@@ -288,6 +288,33 @@ TEST_F(ProfileManagerTest, TheNameCheckUsesTheWorkingListWithoutTheEntryRenamed)
     manager.inDialog = false;
 }
 
+TEST_F(ProfileManagerTest, EveryRowShowsTheCupsItsProfileHasWon) {
+    threeProfiles();
+    // Ann's saved file counts three cups; Bob, current, has just won his
+    // second (not saved yet); Cy has none.
+    auto ann = loadRCMFile(profilesFolder + "65-78-78-/profile.dat");
+    ann->setFloat("Profile::cupsWon", 3.0f);
+    ASSERT_EQ(ann->save(profilesFolder + "65-78-78-/profile.dat"), 0);
+    manager.profile->cupsWon = 2;
+    manager.prepare();
+    const std::pair<const char*, const char*> rows[] = {{"Bob", "2 cups"}, {"Ann", "3 cups"}, {"Cy", ""}};
+    for (const auto& [name, shown] : rows) {
+        const ProfileDataRef e = working(name);
+        ASSERT_TRUE(e) << name;
+        EXPECT_EQ(cupsWonText(manager._cupsWon[e], "1 cup", " cups"), shown) << name;
+    }
+    // A profile renamed in the dialog keeps its record.
+    manager.clicked = working("Ann");
+    entry.answers = {"Ada"};
+    manager.goRENAME();
+    EXPECT_EQ(manager._cupsWon[working("Ada")], 3);
+}
+
+TEST(CupsWonTextTest, NoneOneOrTheNumber) {
+    const std::pair<int, const char*> cases[] = {{-1, ""}, {0, ""}, {1, "1 cup"}, {2, "2 cups"}, {12, "12 cups"}};
+    for (const auto& [cups, text] : cases) EXPECT_EQ(cupsWonText(cups, "1 cup", " cups"), text) << cups;
+}
+
 TEST(EnterTextTest, OnlyPrintableAllowedCharactersUpToFifteen) {
     TEnterText e;
     for (const char* c : {"\"", "{", "}", "(", ")", "[", "]", "+", "-", "=", " ", "*", "!", "@", "#",

@@ -173,7 +173,7 @@ TEST_F(MessageScreenTest, EachScreenDoesItsEntryAndLeadsOn) {
         {"out in the groups", &lose, 1, true, "TABELE"},
         {"knock-out phase", &knockOut, 0, false, "TABELE"},
         {"knock-out match lost", &knockOutLost, 1, true, "TABELE"},
-        {"cup won", &cup, 0, true, "MAIN-MENU"},
+        {"cup won: the tables show the finished tree", &cup, 0, true, "TABELE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -95,6 +95,61 @@ TEST_F(TabeleTest, TheMouseOverATabMarksItsGroupAndAClickShowsIt) {
     }
 }
 
+TEST_F(TabeleTest, TheTabDrawnPickedIsTheGroupShownAndTheOneClicked) {
+    screen.tab_normal = blankImage(90, 30);
+    screen.tab_picked = blankImage(100, 40);
+    screen.txtGroupTitle = "Group ";
+    // In the group phase, and after an exit in the groups (the knock-out
+    // phase begun without the player, no stage filled).
+    for (const bool exited : {false, true}) {
+        SCOPED_TRACE(exited ? "out in the groups" : "group phase");
+        cup->faza = exited ? 1 : 0;
+        cup->poziom = 0;
+        screen.prepare();
+        ASSERT_TRUE(screen.showsGroups());
+        for (int clicked = 0; clicked < 8; ++clicked) {
+            SCOPED_TRACE("tab " + std::to_string(clicked));
+            if (clicked > 0) {
+                const TDim area = screen.tabAreas()[static_cast<size_t>(clicked)];
+                mouse->x = static_cast<int>(area.x + area.w / 2.0f);
+                mouse->y = static_cast<int>(area.y + area.h / 2.0f);
+                mouse->leftPressed = 1;
+                screen._updateGrupowa();
+                mouse->leftPressed = 0;
+            }
+            // Opened, the screen shows the player's group; then the one clicked.
+            const int shown = clicked > 0 ? clicked : groupIndex(cup->grupaGracza);
+            const std::vector<TTabele::Tab> tabs = screen.tabs();
+            ASSERT_EQ(tabs.size(), 8u);
+            int picked = -1;
+            for (int i = 0; i < 8; ++i)
+                if (tabs[static_cast<size_t>(i)].picked) picked = picked < 0 ? i : 99;
+            EXPECT_EQ(picked, shown);
+            const TGrupa& group = *cup->grupa[static_cast<size_t>(shown)];
+            EXPECT_EQ(tabs[static_cast<size_t>(shown)].label, "Group " + group.nazwa);
+            if (clicked > 0) {  // the click fell on the tab drawn for that group
+                const TTabele::Tab& tab = tabs[static_cast<size_t>(shown)];
+                EXPECT_GE(mouse->x, tab.x);
+                EXPECT_LE(mouse->x, tab.x + 100.0f);
+            }
+            const std::vector<TTabele::TableRow> rows = screen.tableRows();
+            ASSERT_EQ(rows.size(), 4u);
+            for (size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(rows[r].team, group.team[r]);
+        }
+    }
+}
+
+TEST_F(TabeleTest, TheTreeOfAPlayedFinalNamesItsWinner) {
+    cup->goToPucharowa(*profile);
+    screen.txtFazaPucharowa = "KNOCK-OUT STAGE";
+    screen.txtZwyciezca = "CUP WINNERS: ";
+    EXPECT_FALSE(screen.showsGroups());
+    EXPECT_EQ(screen.treeTitle(), "KNOCK-OUT STAGE");
+    cup->zwyciezca = teamsList[3];
+    cup->zwyciezca->name = "Costa Rica";
+    EXPECT_EQ(screen.treeTitle(), "CUP WINNERS: COSTA RICA");
+}
+
 TEST_F(TabeleTest, FixturesShowTheirScoreOnlyOnceDecided) {
     struct Case {
         int decided, goalsA, goalsB;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/singletons.h"
+#include "cardgame/level.h"
 #include "cardgame/level_manager.h"
 #include "datafile/rcm_file.h"
 #include "events/remis.h"
@@ -59,8 +60,11 @@ protected:
 
     // Plays the two layouts of the player's current match to the result and
     // answers what comes after it. A new tournament starts before layout 1;
-    // after a finished match the next one stands at its layout 1.
-    std::string playMatch(Result result) {
+    // after a finished match the next one stands at its layout 1. With
+    // byProfile the step after the last layout is the profile's, as the game
+    // takes it (it would deal the next layout, so only for a tournament's
+    // last step here).
+    std::string playMatch(Result result, bool byProfile = false) {
         if (profile->levelId == 0) {
             EXPECT_EQ(cup->nextMecz(*profile), "MAIN-GAME");
         }
@@ -73,7 +77,22 @@ protected:
         int& theirs = playerIsA ? m.wynik2 : m.wynik1;
         mine = result == Result::Lose ? 0 : 2;
         theirs = result == Result::Win ? 0 : 2;
-        return cup->nextMecz(*profile);
+        if (!byProfile) return cup->nextMecz(*profile);
+        profile->questLevel = std::make_shared<TLevel>();  // the layout just played
+        profile->questLevel->decided = 1;
+        return profile->setNextLevel();
+    }
+    // The side the player met in the current match.
+    TeamRef opponent() const {
+        const TMecz& m = *profile->mecz;
+        return m.sideA == profile->team ? m.sideB : m.sideA;
+    }
+    // The end of a tournament is not resumed: no layout is kept and nothing
+    // of the tournament is left to play.
+    void expectEnded() const {
+        EXPECT_FALSE(profile->questLevel);
+        EXPECT_FALSE(profile->tournamentGoesOn());
+        EXPECT_EQ(profile->canResumeQuest(), 0);
     }
 
     TWorldCup* cup = nullptr;
@@ -117,24 +136,44 @@ TEST_F(WorldCupTest, WinningEveryMatchWinsTheCupAgainstTheOwnGroupsRunnerUpFirst
     EXPECT_EQ(cup->poziom, 3);
     EXPECT_EQ(playMatch(Result::Win), "TABELE");
     EXPECT_EQ(profile->mecz->id, 7);
-    EXPECT_EQ(playMatch(Result::Win), "WIN-ALL");
+    EXPECT_FALSE(cup->zwyciezca);
+    profile->cupsWon = 2;
+    EXPECT_EQ(playMatch(Result::Win, true), "WIN-ALL");
+    EXPECT_EQ(profile->cupsWon, 3);
+    EXPECT_EQ(cup->zwyciezca, profile->team);
+    expectEnded();
 }
 
 TEST_F(WorldCupTest, LosingEndsTheTournamentInTheGroupsOrInTheKnockOut) {
     playMatch(Result::Lose);
     playMatch(Result::Lose);
-    EXPECT_EQ(playMatch(Result::Lose), "LOSE-THE-WHOLE-GAME");
+    EXPECT_EQ(playMatch(Result::Lose, true), "LOSE-THE-WHOLE-GAME");
     EXPECT_EQ(cup->graczWyszedlZgrupy(), 0);
     EXPECT_EQ(profile->team->punkty, 0.0f);
+    expectEnded();
+    // The tables show the last table in the order that decided the exit:
+    // the two sides that went through on top, the player's side last.
+    cup->sortujGrupy();
+    const TeamList through = cup->getDruzynyWyszlyZGrupy2(*cup->grupaGracza);
+    EXPECT_EQ(cup->grupaGracza->team[0], through[0]);
+    EXPECT_EQ(cup->grupaGracza->team[1], through[1]);
+    EXPECT_EQ(cup->grupaGracza->team[3], profile->team);
 
     SetUp();  // a new tournament
     for (int match = 0; match < 3; ++match) playMatch(Result::Win);
-    EXPECT_EQ(playMatch(Result::Lose), "FAZA-PUCHAROWA-LOSE");
+    EXPECT_EQ(playMatch(Result::Lose, true), "FAZA-PUCHAROWA-LOSE");
+    expectEnded();
+    EXPECT_FALSE(cup->zwyciezca);  // the final is not played
 
-    SetUp();  // a drawn knock-out match lost in the shoot-out
-    for (int match = 0; match < 3; ++match) playMatch(Result::Win);
+    SetUp();  // the final drawn and lost in the shoot-out: the opponent lifts the cup
+    for (int match = 0; match < 6; ++match) playMatch(Result::Win);
     shootOut.answer = "LOSE";
-    EXPECT_EQ(playMatch(Result::Draw), "FAZA-PUCHAROWA-LOSE");
+    ASSERT_EQ(profile->meczID, 7);
+    const TeamRef finalist = opponent();
+    EXPECT_EQ(playMatch(Result::Draw, true), "FAZA-PUCHAROWA-LOSE");
+    EXPECT_EQ(cup->zwyciezca, finalist);
+    EXPECT_EQ(profile->cupsWon, 0);
+    expectEnded();
 }
 
 TEST_F(WorldCupTest, ATournamentKeptInAProfileFileComesBackAsItWas) {

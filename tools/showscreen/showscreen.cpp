@@ -6,9 +6,13 @@
 //
 // SCREEN is one of: tables, tables-knock-out, country, lose-game,
 // knock-out-start, knock-out-lost, match-won, match-drawn, match-lost,
-// cup-won, profiles. The tournament belongs to a stand-in profile that is
-// never saved; "profiles" opens the profile dialog on the player's real
-// profiles (of HOME). The screen's answer is printed as "RESULT : ...".
+// cup-won, profiles, out-in-groups, cup-won-end. The tournament belongs to a
+// stand-in profile that is never saved; "profiles" opens the profile dialog
+// on the player's real profiles (of HOME). "out-in-groups" and "cup-won-end"
+// play the player's matches as the real steps after their last layouts (all
+// lost, all won) and then run the end of the tournament as the game does: the
+// message screen, then the tables. The answer of the screen run last is
+// printed as "RESULT : ...".
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -41,7 +45,7 @@ const char* kUsage =
     "usage: showscreen [--game-dir DIR] [--full-screen] SCREEN\n"
     "  SCREEN: tables tables-knock-out country lose-game knock-out-start knock-out-lost\n"
     "          match-won match-drawn match-lost cup-won profiles knock-out-drawn\n"
-    "          penalty find-ball find-three\n";
+    "          penalty find-ball find-three out-in-groups cup-won-end\n";
 
 // A tournament of a stand-in profile (never saved) playing Brazil's side,
 // in its first match; with knockOut, every group settled and the tree full.
@@ -61,6 +65,18 @@ void settleMatch(TProfile& p, int mine, int theirs) {
     const bool sideA = p.mecz->sideA == p.team;
     p.mecz->wynik1 = sideA ? mine : theirs;
     p.mecz->wynik2 = sideA ? theirs : mine;
+}
+
+// Plays the player's matches to mine:theirs, each as the real step after its
+// last layout, while the tournament goes on to another match; its last answer.
+std::string playMatches(TProfile& p, int mine, int theirs) {
+    std::string next = "TABELE";
+    while (next == "TABELE" || next == "FAZA-PUCHAROWA-START") {
+        settleMatch(p, mine, theirs);
+        p.levelId = p.mecz ? static_cast<int>(p.mecz->levels.size()) : 1;
+        next = p.setNextLevel();
+    }
+    return next;
 }
 
 std::string run(const std::string& screen) {
@@ -83,6 +99,14 @@ std::string run(const std::string& screen) {
         settleMatch(*p, 1, 1);
         p->levelId = p->mecz ? static_cast<int>(p->mecz->levels.size()) : 1;
         return p->setNextLevel();
+    }
+    if (screen == "out-in-groups" || screen == "cup-won-end") {
+        const bool won = screen == "cup-won-end";
+        const std::string end = playMatches(*p, won ? 3 : 0, won ? 0 : 3);
+        platform::printLine("TOURNAMENT : " + end);
+        if (end == "WIN-ALL") winCup->mainLoop();
+        else loseGame->mainLoop();
+        return tabele->mainLoop();
     }
     if (screen == "tables" || screen == "tables-knock-out") return tabele->mainLoop();
     if (screen == "lose-game") return loseGame->mainLoop();
@@ -114,9 +138,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    static const char* kScreens[] = {"tables", "tables-knock-out", "country", "lose-game", "knock-out-start",
-                                     "knock-out-lost", "match-won", "match-drawn", "match-lost", "cup-won",
-                                     "profiles", "knock-out-drawn", "penalty", "find-ball", "find-three"};
+    static const char* kScreens[] = {
+        "tables",    "tables-knock-out", "country",    "lose-game",     "knock-out-start", "knock-out-lost",
+        "match-won", "match-drawn",      "match-lost", "cup-won",       "profiles",        "knock-out-drawn",
+        "penalty",   "find-ball",        "find-three", "out-in-groups", "cup-won-end"};
     bool known = false;
     for (const char* s : kScreens) known = known || screen == s;
     if (!known) {
