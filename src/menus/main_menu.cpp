@@ -103,6 +103,8 @@ void TMainMenu::_prepareProfileManagerButton() {
     manager->CountDims();
 }
 
+bool TMainMenu::readyToAskForAName() const { return fade == 0.0f && p == dp; }
+
 void TMainMenu::_prepareSelf() {
     _exit = 0;
     wynik.clear();
@@ -133,9 +135,10 @@ std::string TMainMenu::mainLoop() {
             if (profileManager && profileManager->profile) {
                 _controlGUI();
                 _controlKEYBOARD();
-            } else if (profileManager && fade == 0.0f) {
+            } else if (profileManager && readyToAskForAName()) {
                 // Nobody plays without a profile: the name is asked for as
-                // soon as the menu has faded in.
+                // soon as the menu has faded in and the logo has come to
+                // rest (the menu stands still behind the name entry).
                 profileManager->createNewProfile();
             }
         },

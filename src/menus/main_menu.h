@@ -46,6 +46,10 @@ public:
     virtual void _prepareProfileManagerButton();
     virtual void _prepareSelf();
     virtual void _prepareMore();
+    // A player without a profile is asked for a name once the menu has faded
+    // in and the logo has slid to its resting place, so the menu standing
+    // behind the name entry shows the whole logo.
+    bool readyToAskForAName() const;
 
     // The point of the quadratic curve from (x, y) through (x1, y1) to
     // (w, h) at t, truncated.

@@ -187,6 +187,27 @@ TEST_F(MainMenuTest, TheLogoRestsNearTheTopAndAVisitFadesInOverAHundredFrames) {
     EXPECT_LE(frames, 101);
 }
 
+TEST_F(MainMenuTest, ANewPlayerIsAskedForANameOnlyOnceTheLogoIsWhole) {
+    menu.prepare();
+    auto logoTop = [this] { return menu.countBrDim(menu.d3, sinDeg(90.0f * menu.p)).y; };
+    int frames = 0;
+    while (menu.fade > 0.0f && frames < 400) {
+        EXPECT_FALSE(menu.readyToAskForAName()) << "frame " << frames;
+        frame();
+        ++frames;
+    }
+    ASSERT_EQ(menu.fade, 0.0f);
+    EXPECT_LT(logoTop(), 0.0f) << "faded in, the logo still slides in from above the picture";
+    EXPECT_FALSE(menu.readyToAskForAName());
+    while (!menu.readyToAskForAName() && frames < 400) {
+        frame();
+        ++frames;
+    }
+    ASSERT_TRUE(menu.readyToAskForAName());
+    EXPECT_GE(logoTop(), 0.0f);
+    EXPECT_LE(frames, 150);
+}
+
 TEST_F(MainMenuTest, EveryButtonLeadsWhereItShould) {
     struct Case {
         const char* what;
