@@ -22,11 +22,13 @@
 #include "events/remis.h"
 #include "gui/button.h"
 #include "gui/gui.h"
+#include "gui/text_layout.h"
 #include "menus/arrow_nudge.h"
 #include "menus/credits.h"
 #include "menus/flash_effect.h"
 #include "menus/quest_continue.h"
 #include "platform/files.h"
+#include "platform/font.h"
 #include "platform/input.h"
 #include "platform/render.h"
 #include "platform/system.h"
@@ -46,6 +48,9 @@ constexpr const char* kBarButtons[TMainMenu::kBars] = {"PLAYQUEST", "SETTINGS", 
 constexpr float kGuiFadeIn = 0.02f, kGuiFadeOut = 0.05f;
 constexpr float kBarSpeed = 0.05f, kRedSpeed = 0.04f;
 constexpr int kStarEvery = 500;
+// The greeting keeps this far from the picture's edges, even swollen under
+// the mouse.
+constexpr float kGreetingMargin = 12.0f;
 
 // The developer's keys of the menu work only beside this file or folder.
 bool developerKeysOn() { return platform::pathKind("Cheats.txt") != platform::PathKind::NONE; }
@@ -99,8 +104,19 @@ void TMainMenu::_prepareProfileManagerButton() {
     TButton* manager = Gui ? Gui->find<TButton>("manager") : nullptr;
     if (!manager) return;
     const TProfile* profile = currentProfile();
-    manager->_txt = profile ? txtHello[0] + profile->name + txtHello[1] : txtHello[2];
+    manager->_txt = profile ? greeting(profile->name, *manager) : txtHello[2];
     manager->CountDims();
+}
+
+std::string TMainMenu::greeting(const std::string& name, const TButton& button) const {
+    // The greeting is centred on the button's place; a name too wide for the
+    // room on either side is cut short with "...".
+    const float half = std::min(button.dim.x, platform::virtualWidth() - button.dim.x) - kGreetingMargin;
+    const float room = 2.0f * half / TButton::kHoverScale;
+    const TextMeasure measure = [this, &button](const std::string& n) {
+        return platform::fontWidth(button._font, txtHello[0] + n + txtHello[1]);
+    };
+    return txtHello[0] + textHeadThatFits(name, room, measure) + txtHello[1];
 }
 
 bool TMainMenu::readyToAskForAName() const { return fade == 0.0f && p == dp; }

@@ -30,6 +30,9 @@ namespace {
 constexpr int kMostListed = 100;
 constexpr int kRowX = 220, kRowY = 285, kRowStep = 39, kRowW = 350, kRowH = 24;
 constexpr int kRowTextX = 480;
+// A name is written within its row's slot on the panel (324 wide, centred on
+// kRowTextX); a longer one of wide letters is drawn smaller.
+constexpr float kRowTextRoom = 300.0f;
 
 ProfileDataRef copyOf(const TProfileData& e) { return newProfileData(e.name, e.getMyID()); }
 
@@ -360,7 +363,7 @@ void TProfileManager::_drawBack() {
 
 void TProfileManager::_drawProfile(const ProfileDataRef& entry, int x, int y) {
     const RowColour c = profileRowColour(entry == _profile, entry == over, entry == clicked);
-    drawOutlinedText(entry->name, x, y, TRGB{0, 0, 0}, TRGB{c.r, c.g, c.b}, "CENTER");
+    drawOutlinedTextInRoom(entry->name, x, y, TRGB{0, 0, 0}, TRGB{c.r, c.g, c.b}, "CENTER", kRowTextRoom);
 }
 
 void TProfileManager::_drawProfiles() {
