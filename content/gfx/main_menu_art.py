@@ -8,8 +8,8 @@ comes from gfx/frontdoor/, the flash spots from data/spots.dat):
                     standing on the centre spot (bowl at about x 454..570,
                     y 300..390) with a ball at its foot (around (604, 548)),
                     the right side (x 700..1024, y 330..720) shaded calm for
-                    the four bars, and a dark band at the bottom left for the
-                    profile line written at y 734.
+                    the four bars, and a dark band at the bottom for the
+                    profile line written centred on (430, 734).
   logo.png          FIELDSTACK in gold as on the loading screen, with THE
                     FOOTBALL CARD GAME under it between two gold rules, in a
                     soft navy halo. The game hangs it by its top centre and
@@ -54,7 +54,8 @@ W, H = ta.W, ta.H
 
 # Where the menu draws things, in screen pixels.
 FLASH_HANDLE = (85, 96)
-PROFILE_LINE_Y = 734            # the centre of the profile button's text
+PROFILE_LINE_X = 430            # the centre of the profile button's text, with room on
+PROFILE_LINE_Y = 734            # both sides for a greeting with a long name
 
 # The cup on the centre spot and the ball beside it.
 CUP_HEIGHT = 200
@@ -189,7 +190,7 @@ def cup_on_the_spot(img):
 def profile_band(img):
     """A dark band fading out to the sides behind the profile line at the
     bottom left, with a thin gold rule over it."""
-    cx, cy = 300, PROFILE_LINE_Y
+    cx, cy = PROFILE_LINE_X, PROFILE_LINE_Y
     band = ta.placed(imaging.radial_mask(760, 70, power=0.9, inner=0.45), cx, cy)
     imaging.shade(img, band, pal.NIGHT_NAVY_DEEP, opacity=0.8)
     rule = Image.new("L", (W, H), 0)

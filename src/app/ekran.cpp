@@ -74,15 +74,22 @@ void TEkran::_prepareDelta() {
 
 namespace {
 
-TEkran* runningScreen = nullptr;
+// The innermost running loop; each scope links to the one it runs inside.
+const TEkran::RunningScope* innermostScope = nullptr;
 
 }  // namespace
 
-TEkran* TEkran::running() { return runningScreen; }
+TEkran* TEkran::running() { return innermostScope ? innermostScope->screen_ : nullptr; }
 
-TEkran::RunningScope::RunningScope(TEkran* screen) : outer_(runningScreen) { runningScreen = screen; }
+bool TEkran::runsInsideAnother(const TEkran* screen) {
+    for (const RunningScope* s = innermostScope; s; s = s->outer_)
+        if (s->screen_ == screen) return s->outer_ && s->outer_->screen_;
+    return false;
+}
 
-TEkran::RunningScope::~RunningScope() { runningScreen = outer_; }
+TEkran::RunningScope::RunningScope(TEkran* screen) : screen_(screen), outer_(innermostScope) { innermostScope = this; }
+
+TEkran::RunningScope::~RunningScope() { innermostScope = outer_; }
 
 void TEkran::runFrames(const std::function<void()>& control, const std::function<bool()>& finished) {
     const RunningScope scope(this);

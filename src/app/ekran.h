@@ -66,6 +66,9 @@ public:
     // The screen whose loop runs now (the innermost of nested loops), or
     // null; for tools that watch the game frame by frame.
     static TEkran* running();
+    // Whether a screen's loop runs now inside another screen's frame (a
+    // dialog over that screen); false for a screen that is not running.
+    static bool runsInsideAnother(const TEkran* screen);
 
     // Marks a screen as running for as long as it lives (runFrames uses it;
     // a screen with a loop of its own does too).
@@ -77,6 +80,8 @@ public:
         RunningScope& operator=(const RunningScope&) = delete;
 
     private:
-        TEkran* outer_;
+        friend class TEkran;
+        TEkran* screen_;
+        const RunningScope* outer_;  // the scope of the loop this one runs inside
     };
 };

@@ -35,6 +35,8 @@ public:
     // Strip direction: cells side by side or stacked.
     static constexpr int kSideBySide = 0;
     static constexpr int kStacked = 1;
+    // A simple or text button swells to this scale under the mouse.
+    static constexpr float kHoverScale = 1.1f;
 
     platform::ImageRef _image;  // image or strip
     platform::FontRef _font;    // text types; null = the default font

@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kOwnStep = 0.05f;     // the button's own easing per frame unit
 constexpr float kSwellSpeed = 0.08f;  // letters per frame unit of the swell wave
-constexpr float kHoverScale = 1.1f;
 constexpr int kDefaultFrameMs = 500;
 
 // A scheme piece NAME or NAME(ms). Exactly one parenthesised text gives the

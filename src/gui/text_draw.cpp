@@ -9,6 +9,17 @@ int currentFontWidth(const std::string& text) { return platform::textWidth(text)
 
 int lineHeightOf(int lineGap) { return platform::textHeight("A") + lineGap; }
 
+void drawOutlinedAt(const std::string& text, float tx, float ty, const std::optional<TRGB>& outline,
+                    const std::optional<TRGB>& colour) {
+    setTextColour(outline.value_or(newRGB(0, 0, 0)));
+    platform::drawText(text, tx - 1, ty - 1);
+    platform::drawText(text, tx + 1, ty - 1);
+    platform::drawText(text, tx - 1, ty + 1);
+    platform::drawText(text, tx + 1, ty + 1);
+    setTextColour(colour.value_or(TRGB{}));
+    platform::drawText(text, tx, ty);
+}
+
 }  // namespace
 
 int drawWrappedText(const std::string& text, int x, int y, float width, const std::string& alignWord, float ignored,
@@ -46,14 +57,23 @@ void setTextColour(const TRGB& c) {
 void drawOutlinedText(const std::string& text, int x, int y, const std::optional<TRGB>& outline,
                       const std::optional<TRGB>& colour, const std::string& alignWord) {
     const float tx = static_cast<float>(anchoredTextX(x, platform::textWidth(text), alignWord));
-    const float ty = static_cast<float>(y);
-    setTextColour(outline.value_or(newRGB(0, 0, 0)));
-    platform::drawText(text, tx - 1, ty - 1);
-    platform::drawText(text, tx + 1, ty - 1);
-    platform::drawText(text, tx - 1, ty + 1);
-    platform::drawText(text, tx + 1, ty + 1);
-    setTextColour(colour.value_or(TRGB{}));
-    platform::drawText(text, tx, ty);
+    drawOutlinedAt(text, tx, static_cast<float>(y), outline, colour);
+}
+
+void drawOutlinedTextInRoom(const std::string& text, int x, int y, const std::optional<TRGB>& outline,
+                            const std::optional<TRGB>& colour, const std::string& alignWord, float room) {
+    const int width = platform::textWidth(text);
+    const float s = scaleToFit(static_cast<float>(width), room);
+    if (s == 1.0f) {
+        drawOutlinedText(text, x, y, outline, colour, alignWord);
+        return;
+    }
+    const int shrunkWidth = static_cast<int>(static_cast<float>(width) * s);
+    const float tx = static_cast<float>(anchoredTextX(x, shrunkWidth, alignWord));
+    const float ty = static_cast<float>(y) + static_cast<float>(platform::textHeight(text)) * (1.0f - s) / 2.0f;
+    platform::setScale(s, s);
+    drawOutlinedAt(text, tx, ty, outline, colour);
+    platform::setScale(1.0f, 1.0f);
 }
 
 std::string drawTextTail(const std::string& text, int x, int y, int maxWidth) {

@@ -36,6 +36,12 @@ int measureWrappedText(const std::string& text, float width, const std::string& 
 // means black, no text colour white.
 void drawOutlinedText(const std::string& text, int x, int y, const std::optional<TRGB>& outline,
                       const std::optional<TRGB>& colour, const std::string& alignWord);
+// drawOutlinedText of a one-line text that may be wider than the room it has
+// (a name of wide letters): shrunk until it is at most room wide, anchored at
+// x by its shrunk width and kept centred on the height of its line. A text
+// that fits is drawn as drawOutlinedText draws it. Leaves the scale at 1.
+void drawOutlinedTextInRoom(const std::string& text, int x, int y, const std::optional<TRGB>& outline,
+                            const std::optional<TRGB>& colour, const std::string& alignWord, float room);
 
 // Draws at (x, y) the shortest tail of the text, prefixed with "..", that fits
 // maxWidth in the current font, and returns it; "" (nothing drawn) when even

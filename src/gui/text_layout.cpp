@@ -105,6 +105,19 @@ std::string textTailThatFits(const std::string& text, float maxWidth, const Text
     }
 }
 
+std::string textHeadThatFits(const std::string& text, float maxWidth, const TextMeasure& measure) {
+    if (text.empty() || static_cast<float>(measure(text)) <= maxWidth) return text;
+    for (int cut = 1;; ++cut) {
+        const std::string head = cutCharacters(text, 0, cut);
+        if (head.empty() || static_cast<float>(measure(head + "...")) <= maxWidth) return head + "...";
+    }
+}
+
+float scaleToFit(float width, float room) {
+    if (width <= 0.0f || width <= room) return 1.0f;
+    return room > 0.0f ? room / width : 0.0f;
+}
+
 int anchoredTextX(int x, int textWidth, const std::string& alignWord) {
     const int code = knownAlignCode(alignWord);
     if (code == ALIGN_RIGHT) return x - textWidth;

@@ -69,6 +69,17 @@ WrappedLayout layoutWrappedText(const std::string& text, float x, float y, float
 // empty text). Characters are UTF-8 characters.
 std::string textTailThatFits(const std::string& text, float maxWidth, const TextMeasure& measure);
 
+// The text when measure(text) is not above maxWidth, else the longest head of
+// it followed by "..." that is not ("..." alone when no character fits;
+// "" for an empty text). Characters are UTF-8 characters. The measure may
+// measure more than the piece (a sentence around a name), so a name can be
+// fitted into the room of the whole sentence.
+std::string textHeadThatFits(const std::string& text, float maxWidth, const TextMeasure& measure);
+
+// The scale, at most 1, at which something width wide is at most room wide:
+// 1 when it fits already (and for a width of 0 or less).
+float scaleToFit(float width, float room);
+
 // Left edge of a one-line text anchored at x: x for LEFT (any word other than
 // RIGHT and CENTER), x - width for RIGHT, x - width div 2 for CENTER. Words are
 // compared as alignCodeFromWord compares them.

@@ -22,12 +22,14 @@
 #include "events/remis.h"
 #include "gui/button.h"
 #include "gui/gui.h"
+#include "gui/text_layout.h"
 #include "menus/arrow_nudge.h"
 #include "menus/credits.h"
 #include "menus/flash_effect.h"
 #include "menus/quest_continue.h"
 #include "platform/audio.h"
 #include "platform/files.h"
+#include "platform/font.h"
 #include "platform/input.h"
 #include "platform/render.h"
 #include "platform/system.h"
@@ -47,6 +49,9 @@ constexpr const char* kBarButtons[TMainMenu::kBars] = {"PLAYQUEST", "SETTINGS", 
 constexpr float kGuiFadeIn = 0.02f, kGuiFadeOut = 0.05f;
 constexpr float kBarSpeed = 0.05f, kRedSpeed = 0.04f;
 constexpr int kStarEvery = 500;
+// The greeting keeps this far from the picture's edges, even swollen under
+// the mouse.
+constexpr float kGreetingMargin = 12.0f;
 
 // The developer's keys of the menu work only beside this file or folder.
 bool developerKeysOn() { return platform::pathKind("Cheats.txt") != platform::PathKind::NONE; }
@@ -100,9 +105,22 @@ void TMainMenu::_prepareProfileManagerButton() {
     TButton* manager = Gui ? Gui->find<TButton>("manager") : nullptr;
     if (!manager) return;
     const TProfile* profile = currentProfile();
-    manager->_txt = profile ? txtHello[0] + profile->name + txtHello[1] : txtHello[2];
+    manager->_txt = profile ? greeting(profile->name, *manager) : txtHello[2];
     manager->CountDims();
 }
+
+std::string TMainMenu::greeting(const std::string& name, const TButton& button) const {
+    // The greeting is centred on the button's place; a name too wide for the
+    // room on either side is cut short with "...".
+    const float half = std::min(button.dim.x, platform::virtualWidth() - button.dim.x) - kGreetingMargin;
+    const float room = 2.0f * half / TButton::kHoverScale;
+    const TextMeasure measure = [this, &button](const std::string& n) {
+        return platform::fontWidth(button._font, txtHello[0] + n + txtHello[1]);
+    };
+    return txtHello[0] + textHeadThatFits(name, room, measure) + txtHello[1];
+}
+
+bool TMainMenu::readyToAskForAName() const { return fade == 0.0f && p == dp; }
 
 void TMainMenu::_prepareSelf() {
     _exit = 0;
@@ -134,9 +152,10 @@ std::string TMainMenu::mainLoop() {
             if (profileManager && profileManager->profile) {
                 _controlGUI();
                 _controlKEYBOARD();
-            } else if (profileManager && fade == 0.0f) {
+            } else if (profileManager && readyToAskForAName()) {
                 // Nobody plays without a profile: the name is asked for as
-                // soon as the menu has faded in.
+                // soon as the menu has faded in and the logo has come to
+                // rest (the menu stands still behind the name entry).
                 profileManager->createNewProfile();
             }
         },

@@ -16,6 +16,8 @@
 #include "menus/side_lights.h"
 #include "platform/image.h"
 
+class TButton;
+
 class TMainMenu : public TEkran {
 public:
     static constexpr int kBars = 5;  // PLAYQUEST, SETTINGS, CREDITS, EXIT and MORE (no bar)
@@ -46,6 +48,14 @@ public:
     virtual void _prepareProfileManagerButton();
     virtual void _prepareSelf();
     virtual void _prepareMore();
+    // The greeting on the button for a profile's name: the name cut short
+    // with "..." when the greeting, swollen under the mouse, would leave the
+    // picture.
+    std::string greeting(const std::string& name, const TButton& button) const;
+    // A player without a profile is asked for a name once the menu has faded
+    // in and the logo has slid to its resting place, so the menu standing
+    // behind the name entry shows the whole logo.
+    bool readyToAskForAName() const;
 
     // The point of the quadratic curve from (x, y) through (x1, y1) to
     // (w, h) at t, truncated.

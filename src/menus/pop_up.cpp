@@ -7,6 +7,7 @@
 #include "app/singletons.h"
 #include "events/auto_hand.h"
 #include "gui/button.h"
+#include "gui/dialog_backdrop.h"
 #include "gui/gui.h"
 #include "gui/mouse.h"
 #include "gui/text.h"
@@ -117,8 +118,7 @@ void TPopUp::update() {
 }
 
 void TPopUp::draw() {
-    if (ekran) ekran->draw();
-    platform::resetDrawState();
+    drawDialogBackdrop(ekran, 1.0f);
     if (gui) gui->draw();
 }
 

@@ -1,7 +1,7 @@
 // Pop-up messages and yes/no questions over any screen: a themed window
 // holding the text, sized to it, with a "yes" button and, for a question, a
-// "no" button under the text. The screen behind keeps being drawn but does
-// not run.
+// "no" button under the text. The screen behind keeps being drawn (veiled
+// when it is a dialog itself, gui/dialog_backdrop.h) but does not run.
 #pragma once
 
 #include <memory>

@@ -8,10 +8,14 @@
 #include "app/singletons.h"
 #include "app/strings.h"
 #include "app/texts.h"
+#include "gui/button.h"
+#include "gui/dialog_backdrop.h"
 #include "gui/gui.h"
 #include "gui/mouse.h"
 #include "gui/text.h"
 #include "gui/text_entry.h"
+#include "gui/text_layout.h"
+#include "gui/window.h"
 #include "menus/pop_up.h"
 #include "platform/input.h"
 #include "platform/render.h"
@@ -24,19 +28,34 @@ namespace {
 
 constexpr int kBlinkMs = 500;
 constexpr int kEntryCentreX = 500, kEntryY = 340;
+// The name and its cursor stay within the field (328 wide, centred on
+// kEntryCentreX) with a margin each side.
+constexpr float kEntryRoom = 300.0f;
+// The refusal line, centred under the field, above the buttons.
+constexpr float kRefusalY = 382.0f;
+constexpr int kRefusalR = 246, kRefusalG = 196, kRefusalB = 62;  // gold: what the player should act on
+constexpr int kHintSize = 18;
 
 }  // namespace
 
-void TEnterText::setup() {
-    txtAlready = txtLine(loadTxtFile(contentpath::kProfileManagerTexts), 6);
-    Gui = loadGui(contentpath::kEnterTextGui);
-    font = loadFontChecked(contentpath::kPlainFont, 24, platform::FONT_SMOOTH);
+TEnterText::TEnterText() {
     // Characters a name cannot hold: quoting and bracketing marks, operators,
     // punctuation and the space.
-    forbiddenChars.clear();
     for (const char* c : {"\"", "{", "}", "(", ")",  "[", "]", "+", "-", "=", " ", "*", "!", "@", "#",
                           "$",  "%", "^", "&", "\\", "/", "?", "<", ">", ".", ",", ":", ";", "'"})
         forbiddenChars.push_back(c);
+}
+
+void TEnterText::setup() {
+    const TTxtFile texts = loadTxtFile(contentpath::kProfileManagerTexts);
+    txtAlready = txtLine(texts, 6);
+    txtNotInAName = txtLine(texts, 9);
+    txtNameIsFull = txtLine(texts, 10);
+    Gui = loadGui(contentpath::kEnterTextGui);
+    font = loadFontChecked(contentpath::kPlainFont, 24, platform::FONT_SMOOTH);
+    hintFont = loadFontChecked(contentpath::kPlainFont, kHintSize, platform::FONT_SMOOTH);
+    if (Gui)
+        if (TButton* ok = Gui->find<TButton>("ok")) okX = ok->dim.x;
 }
 
 void TEnterText::prepare(TEkran* background, const std::string& title, const std::string& start, int hideCancel) {
@@ -44,9 +63,18 @@ void TEnterText::prepare(TEkran* background, const std::string& title, const std
     if (Gui) {
         if (TText* t = Gui->find<TText>("text")) t->_txt = title;
         Gui->setItemState("cancel", hideCancel == 1 ? 0 : 1, hideCancel == 1 ? 0 : 1);
+        // Alone, OK sits in the middle of the window; beside CANCEL where
+        // the GUI file puts it.
+        TButton* ok = Gui->find<TButton>("ok");
+        const TWindow* frame = Gui->find<TWindow>("frame");
+        if (ok) {
+            ok->dim.x = hideCancel == 1 && frame ? frame->dim.x + frame->dim.w / 2.0f : okX;
+            ok->countDims();
+        }
     }
     entry = start;
     txtStart = profileUpperCase(start);
+    refusal.clear();
     dAlpha = 1.0f;
     alpha = 0.0f;
     _exit = 0;
@@ -91,8 +119,7 @@ void TEnterText::draw() {
 }
 
 void TEnterText::_drawBack() {
-    if (ekran) ekran->draw();
-    platform::resetDrawState();
+    drawDialogBackdrop(ekran, alpha);
     platform::setAlpha(alpha);
 }
 
@@ -100,12 +127,30 @@ void TEnterText::_drawEntry() {
     platform::resetDrawState();
     platform::setAlpha(alpha);
     platform::setFont(font);
-    const int w = platform::textWidth(entry);
-    const float x = static_cast<float>(kEntryCentreX - w / 2);
-    platform::drawText(entry, x, static_cast<float>(kEntryY));
-    if (switch_ == 1)
-        platform::drawRect(x + static_cast<float>(w), static_cast<float>(kEntryY),
-                           static_cast<float>(platform::textWidth("A")), static_cast<float>(platform::textHeight("A")));
+    const float w = static_cast<float>(platform::textWidth(entry));
+    const float cursorW = static_cast<float>(platform::textWidth("A"));
+    const float h = static_cast<float>(platform::textHeight("A"));
+    // The name is centred and the cursor follows it; both are shrunk
+    // together (never grown) until they fit the field, on the same middle line.
+    const float s = scaleToFit(w + 2.0f * cursorW, kEntryRoom);
+    const float x = s == 1.0f ? static_cast<float>(kEntryCentreX - static_cast<int>(w) / 2)
+                              : static_cast<float>(kEntryCentreX) - w * s / 2.0f;
+    const float y = static_cast<float>(kEntryY) + h * (1.0f - s) / 2.0f;
+    platform::setScale(s, s);
+    platform::drawText(entry, x, y);
+    if (switch_ == 1) platform::drawRect(x + w * s, y, cursorW, h);
+    platform::resetDrawState();
+    _drawRefusal();
+}
+
+void TEnterText::_drawRefusal() {
+    if (refusal.empty()) return;
+    platform::resetDrawState();
+    platform::setAlpha(alpha);
+    platform::setFont(hintFont);
+    platform::setColor(kRefusalR, kRefusalG, kRefusalB);
+    const int w = platform::textWidth(refusal);
+    platform::drawText(refusal, static_cast<float>(kEntryCentreX - w / 2), kRefusalY);
     platform::resetDrawState();
 }
 
@@ -130,11 +175,17 @@ void TEnterText::takeCharacter(int code) {
         goCancel();
     } else if (code == platform::KEY_BACKSPACE) {
         entry = cutCharacters(entry, 0, 1);
+        refusal.clear();
     } else if (isTypedCharacter(code)) {
         std::string c;
         platform::detail::appendUtf8(c, static_cast<uint32_t>(code));
-        if (std::find(forbiddenChars.begin(), forbiddenChars.end(), c) != forbiddenChars.end()) return;
-        if (characterCount(entry) < kLongestName) entry += c;
+        if (std::find(forbiddenChars.begin(), forbiddenChars.end(), c) != forbiddenChars.end()) {
+            refusal = txtNotInAName;
+        } else if (characterCount(entry) >= kLongestName) {
+            refusal = txtNameIsFull;
+        } else {
+            entry += c;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "app/content_paths.h"
 #include "app/reports.h"
 #include "app/singletons.h"
+#include "gui/dialog_backdrop.h"
 #include "gui/gui.h"
 #include "gui/mouse.h"
 #include "platform/input.h"
@@ -183,8 +184,7 @@ void TOptions::draw() {
 
 void TOptions::_drawBack() {
     // The screen behind is drawn as it stands; it does not run.
-    if (ekran) ekran->draw();
-    platform::resetDrawState();
+    drawDialogBackdrop(ekran, alpha);
 }
 
 void TOptions::_drawBars() {

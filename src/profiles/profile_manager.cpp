@@ -34,6 +34,9 @@ constexpr int kRowTextX = 480;
 // to 642 in the panel picture), at least 10 pixels clear of the name.
 constexpr int kSlotLeft = 318, kCupsRight = 632, kCupsGap = 10, kCupsFontSize = 18;
 const TRGB kCupsInk{246, 196, 62};  // the panel's gold
+// A name is written within its row's slot on the panel (324 wide, centred on
+// kRowTextX); a longer one of wide letters is drawn smaller.
+constexpr float kRowTextRoom = 300.0f;
 
 ProfileDataRef copyOf(const TProfileData& e) { return newProfileData(e.name, e.getMyID()); }
 
@@ -379,19 +382,22 @@ void TProfileManager::_drawProfile(const ProfileDataRef& entry, int x, int y) {
     const RowColour c = profileRowColour(entry == _profile, entry == over, entry == clicked);
     const auto won = _cupsWon.find(entry);
     const std::string cups = cupsWonText(won != _cupsWon.end() ? won->second : 0, txtOneCup, txtCups);
+    float room = kRowTextRoom;
     if (!cups.empty()) {
         const int nameHeight = platform::textHeight("A");
-        const int halfName = platform::textWidth(entry->name) / 2;
         platform::setFont(cupsFont);
         const int cupsX = kCupsRight - platform::textWidth(cups);
-        // Level with the middle of the name, which moves left when it is long
-        // (within the slot; a name longer than the slot stays centred).
         drawOutlinedText(cups, cupsX, y + (nameHeight - platform::textHeight("A")) / 2, TRGB{0, 0, 0}, kCupsInk,
                          "LEFT");
         platform::setFont(ProfileFont);
-        x = std::max(std::min(x, cupsX - kCupsGap - halfName), std::min(x, kSlotLeft + kCupsGap + halfName));
+        // The name keeps to the part of the slot left of the cups: it moves
+        // left when long, and a name longer than that part is drawn smaller.
+        const int left = kSlotLeft + kCupsGap, right = cupsX - kCupsGap;
+        room = std::min(room, static_cast<float>(right - left));
+        const int halfName = std::min(platform::textWidth(entry->name), static_cast<int>(room)) / 2;
+        x = std::max(std::min(x, right - halfName), left + halfName);
     }
-    drawOutlinedText(entry->name, x, y, TRGB{0, 0, 0}, TRGB{c.r, c.g, c.b}, "CENTER");
+    drawOutlinedTextInRoom(entry->name, x, y, TRGB{0, 0, 0}, TRGB{c.r, c.g, c.b}, "CENTER", room);
 }
 
 void TProfileManager::_drawProfiles() {

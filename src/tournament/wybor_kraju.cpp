@@ -80,8 +80,10 @@ void TWyborKraju::_controlInput() {
     if (alpha != 1.0f || !Gui) return;
     if (Gui->clickedItem("EXIT")) dAlpha = 0.0f;
     if (oldA != 0.0f) return;
-    if (Gui->clickedItem("next")) nextSite();
+    if (hasSecondPage() && Gui->clickedItem("next")) nextSite();
 }
+
+bool TWyborKraju::hasSecondPage() { return teamsList.size() > static_cast<size_t>(kPageSize); }
 
 void TWyborKraju::nextSite() {
     oldA = 1.0f;
@@ -111,7 +113,13 @@ void TWyborKraju::_updateTeams() {
             if (mouse->inDim(hoverCell(static_cast<int>(k)))) overT = listaDruzyn[k];
         if (overT && mouse->leftPressed) pickedTeam = overT;
     }
-    if (Gui) Gui->setItemState("exit", 1, pickedTeam ? 1 : 0);
+    if (Gui) {
+        Gui->setItemState("exit", 1, pickedTeam ? 1 : 0);
+        // A second page only when the sides do not fit on one: never a page
+        // of empty slots.
+        const int more = hasSecondPage() ? 1 : 0;
+        Gui->setItemState("next", more, more);
+    }
 }
 
 // --- drawing -------------------------------------------------------------------------------------

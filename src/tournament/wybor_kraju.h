@@ -2,8 +2,9 @@
 // side from a grid of flags on a panel over the main menu. A click on a flag
 // picks it (its name shows under the grid, and stays shown while the mouse
 // is over other flags); the accept button can be clicked only once a side is
-// picked. "next" turns to the second page of sides (the 33rd on) and back,
-// the old page fading out while the new one fades in. Escape ends the
+// picked. When there are more sides than one page holds, "next" turns to
+// the second page (the 33rd side on) and back, the old page fading out while
+// the new one fades in; otherwise "next" is not shown. Escape ends the
 // program at once.
 //
 // mainLoop() answers the side picked; the team list is left as it is (the
@@ -56,6 +57,8 @@ public:
     virtual TeamRef mainLoop();
     // Turns to the other page.
     virtual void nextSite();
+    // Whether teamsList holds more sides than one page.
+    static bool hasSecondPage();
     // The clicks and keys of one frame.
     virtual void _controlInput();
     // The side whose name is shown: the picked one, else the one under the

@@ -114,8 +114,12 @@ def chooser(args, display):
         shutil.rmtree(folder, ignore_errors=True)
         shutil.rmtree(home, ignore_errors=True)
     for name in ("chooser-open", "chooser-open-scrolled", "chooser-open-cup", "chooser-save", "chooser-refused",
-                 "chooser-replace", "chooser-full-screen"):
+                 "chooser-full-screen"):
         harness.assert_drawn(shots, name)
+    # The question is a dialog over the chooser, which it veils: a darker
+    # picture, but a full one.
+    mean, colours = harness.picture_stats(os.path.join(shots, "chooser-replace.png"))
+    assert mean > 12 and colours > 2000, f"chooser-replace looks empty ({mean:.1f}, {colours} colours)"
 
 
 if __name__ == "__main__":

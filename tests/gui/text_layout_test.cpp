@@ -118,6 +118,38 @@ TEST(TextTail, CutsWholeUtf8Characters) {
     EXPECT_EQ(textTailThatFits("\xC5\xBC\xC3\xB3\xC5\x82w", 40, tenPerUtf8Character), "..\xC5\x82w");
 }
 
+TEST(TextHead, WholeTextOrLongestHeadWithDotsThatFits) {
+    struct Case {
+        std::string text;
+        float maxWidth;
+        std::string expected;
+    };
+    for (const Case& c : {Case{"abcdef", 60, "abcdef"}, Case{"abcdef", 59, "ab..."}, Case{"abcdef", 40, "a..."},
+                          Case{"abcdef", 39, "..."}, Case{"abcdef", 0, "..."}, Case{"", 0, ""}}) {
+        SCOPED_TRACE(c.text + " in " + std::to_string(c.maxWidth));
+        EXPECT_EQ(textHeadThatFits(c.text, c.maxWidth, tenPerCharacter), c.expected);
+    }
+}
+
+TEST(TextHead, FitsANameIntoTheRoomOfTheSentenceAroundIt) {
+    // "Hi, " and "!" take 50 of the 120: the name has 70 with its dots.
+    const auto sentence = [](const std::string& name) { return tenPerUtf8Character("Hi, " + name + "!"); };
+    EXPECT_EQ(textHeadThatFits("Ann", 120, sentence), "Ann");
+    const std::string fourTwoByteLetters = "\xC5\xBB\xC3\xB3\xC5\x82\xC4\x87";
+    EXPECT_EQ(textHeadThatFits(fourTwoByteLetters + "wxyz", 120, sentence), fourTwoByteLetters + "...");
+}
+
+TEST(ScaleToFit, ShrinksWhatIsWiderThanItsRoomAndNeverGrows) {
+    struct Case {
+        float width, room, expected;
+    };
+    for (const Case& c : {Case{300, 300, 1.0f}, Case{100, 300, 1.0f}, Case{600, 300, 0.5f}, Case{400, 300, 0.75f},
+                          Case{0, 300, 1.0f}, Case{50, 0, 0.0f}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " in " + std::to_string(c.room));
+        EXPECT_FLOAT_EQ(scaleToFit(c.width, c.room), c.expected);
+    }
+}
+
 TEST(AnchoredText, LeftRightAndCentre) {
     EXPECT_EQ(anchoredTextX(100, 41, "LEFT"), 100);
     EXPECT_EQ(anchoredTextX(100, 41, "anything"), 100);

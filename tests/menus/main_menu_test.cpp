@@ -12,6 +12,7 @@
 #include "gui/gui.h"
 #include "menus/menus_test_support.h"
 #include "menus/quest_continue.h"
+#include "platform/font.h"
 #include "profiles/profile_manager.h"
 #include "support/scratch_folder.h"
 #include "tournament/mecz.h"
@@ -185,6 +186,57 @@ TEST_F(MainMenuTest, TheLogoRestsNearTheTopAndAVisitFadesInOverAHundredFrames) {
     }
     EXPECT_GE(frames, 99);
     EXPECT_LE(frames, 101);
+}
+
+TEST_F(MainMenuTest, ANewPlayerIsAskedForANameOnlyOnceTheLogoIsWhole) {
+    menu.prepare();
+    auto logoTop = [this] { return menu.countBrDim(menu.d3, sinDeg(90.0f * menu.p)).y; };
+    int frames = 0;
+    while (menu.fade > 0.0f && frames < 400) {
+        EXPECT_FALSE(menu.readyToAskForAName()) << "frame " << frames;
+        frame();
+        ++frames;
+    }
+    ASSERT_EQ(menu.fade, 0.0f);
+    EXPECT_LT(logoTop(), 0.0f) << "faded in, the logo still slides in from above the picture";
+    EXPECT_FALSE(menu.readyToAskForAName());
+    while (!menu.readyToAskForAName() && frames < 400) {
+        frame();
+        ++frames;
+    }
+    ASSERT_TRUE(menu.readyToAskForAName());
+    EXPECT_GE(logoTop(), 0.0f);
+    EXPECT_LE(frames, 150);
+}
+
+TEST_F(MainMenuTest, TheGreetingStaysOnThePictureEvenSwollenUnderTheMouse) {
+    TButton* greeting = menu.Gui->find<TButton>("manager");
+    ASSERT_TRUE(greeting);
+    const float placed = greeting->dim.x;
+    struct Case {
+        const char* name;
+        float at;          // the greeting's centre
+        bool nameIsWhole;  // else cut short with "..."
+    } cases[] = {
+        {"Ann", placed, true},
+        {"WWWWWWWWWWWWWWW", placed, true},  // fifteen wide letters fit where the menu puts it
+        {"WWWWWWWWWWWWWWW", 280.0f, false},
+        {"Ann", 280.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.at));
+        profileManager->profile->name = c.name;
+        greeting->dim.x = c.at;
+        menu._prepareProfileManagerButton();
+        const float width = static_cast<float>(platform::fontWidth(greeting->_font, greeting->_txt));
+        const float half = TButton::kHoverScale * width / 2.0f;
+        EXPECT_GE(greeting->dim.x - half, 0.0f);
+        EXPECT_LE(greeting->dim.x + half, 1024.0f);
+        EXPECT_EQ(greeting->_txt.find(c.name) != std::string::npos, c.nameIsWhole) << greeting->_txt;
+        EXPECT_EQ(greeting->_txt.find("...") != std::string::npos, !c.nameIsWhole) << greeting->_txt;
+        EXPECT_EQ(greeting->_txt.rfind(menu.txtHello[0], 0), 0u);
+    }
+    greeting->dim.x = placed;
 }
 
 TEST_F(MainMenuTest, EveryButtonLeadsWhereItShould) {

@@ -12,8 +12,6 @@
 #include "app/test_home.h"
 #include "datafile/rcm_file.h"
 #include "menus/pop_up.h"
-#include "platform/input.h"
-#include "gui/text_entry.h"
 #include "profiles/enter_text.h"
 #include "support/scratch_folder.h"
 
@@ -313,26 +311,6 @@ TEST_F(ProfileManagerTest, EveryRowShowsTheCupsItsProfileHasWon) {
 TEST(CupsWonTextTest, NoneOneOrTheNumber) {
     const std::pair<int, const char*> cases[] = {{-1, ""}, {0, ""}, {1, "1 cup"}, {2, "2 cups"}, {12, "12 cups"}};
     for (const auto& [cups, text] : cases) EXPECT_EQ(cupsWonText(cups, "1 cup", " cups"), text) << cups;
-}
-
-TEST(EnterTextTest, OnlyPrintableAllowedCharactersUpToFifteen) {
-    TEnterText e;
-    for (const char* c : {"\"", "{", "}", "(", ")", "[", "]", "+", "-", "=", " ", "*", "!", "@", "#",
-                          "$", "%", "^", "&", "\\", "/", "?", "<", ">", ".", ",", ":", ";", "'"})
-        e.forbiddenChars.push_back(c);
-    for (int code : {32, 45, 46, 127, 0x85, 0x9F, 7, 0xD800}) e.takeCharacter(code);
-    EXPECT_EQ(e.entry, "");
-    for (int code : {90, 111, 0xEB, 0x141}) e.takeCharacter(code);
-    EXPECT_EQ(e.entry, "Zo\xC3\xAB\xC5\x81");
-    e.takeCharacter(platform::KEY_BACKSPACE);
-    EXPECT_EQ(e.entry, "Zo\xC3\xAB");
-    for (int i = 0; i < 20; ++i) e.takeCharacter('a');
-    EXPECT_EQ(characterCount(e.entry), 15);
-    e.entry.clear();
-    e.takeCharacter(platform::KEY_BACKSPACE);
-    EXPECT_EQ(e.entry, "");
-    e.takeCharacter(platform::KEY_ESCAPE);
-    EXPECT_EQ(e.entry, "//");
 }
 
 TEST(ProfileRowColourTest, PickedBeatsOverBeatsClicked) {

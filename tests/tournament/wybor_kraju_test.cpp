@@ -1,5 +1,6 @@
 // The country choice: picking a flag (and what the accept button and the
-// name line do about it), the second page and its fade, and Escape.
+// name line do about it), the second page (only when the sides need one) and
+// its fade, and Escape.
 #include "tournament/wybor_kraju.h"
 
 #include <gtest/gtest.h>
@@ -107,12 +108,14 @@ TEST_F(WyborKrajuTest, TheGridHasSixColumnsOfCellsFiftyFiveByForty) {
     EXPECT_EQ(box.h, 40.0f);
 }
 
-TEST_F(WyborKrajuTest, NextTurnsToTheSidesFromThe33rdOnAndIsIgnoredWhileThePagesFade) {
+TEST_F(WyborKrajuTest, ASecondPageOnlyWhenTheSidesDoNotFitOnOne) {
+    // Sides up to a page: "next" is neither shown nor taken, so there is no
+    // page of empty slots. More: it turns to the 33rd side on.
     struct Case {
         int sides;
-        size_t onPageTwo;
+        size_t onPageTwo;  // 0: no second page
     };
-    for (const Case& c : {Case{32, 0}, Case{40, 8}}) {
+    for (const Case& c : {Case{32, 0}, Case{33, 1}, Case{40, 8}}) {
         SCOPED_TRACE(std::to_string(c.sides) + " sides");
         while (static_cast<int>(teamsList.size()) < c.sides) {
             auto t = std::make_shared<TTeam>();
@@ -122,14 +125,22 @@ TEST_F(WyborKrajuTest, NextTurnsToTheSidesFromThe33rdOnAndIsIgnoredWhileThePages
         choice.prepare();
         choice.alpha = 1.0f;
         settlePages();  // a page change of the visit before
+        pointAt(-1, 0);
         ASSERT_EQ(choice.listaDruzyn.size(), 32u);
+        const TGuiObject* next = choice.Gui->getItem("next");
+        EXPECT_EQ(next->_v, c.onPageTwo ? 1 : 0);
+        EXPECT_EQ(next->_a, c.onPageTwo ? 1 : 0);
 
         click("next");
+        if (!c.onPageTwo) {
+            EXPECT_EQ(choice.startI, 0);
+            EXPECT_EQ(choice.oldA, 0.0f);
+            EXPECT_EQ(choice.listaDruzyn.size(), 32u);
+            continue;
+        }
         EXPECT_EQ(choice.startI, 32);
         ASSERT_EQ(choice.listaDruzyn.size(), c.onPageTwo);
-        if (c.onPageTwo) {
-            EXPECT_EQ(choice.listaDruzyn.front()->id, 33);
-        }
+        EXPECT_EQ(choice.listaDruzyn.front()->id, 33);
         EXPECT_EQ(choice.oldList.size(), 32u);
 
         int frames = 0;
