@@ -170,6 +170,33 @@ void BM_GameLikeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameLikeFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
+// The fixed cost of a frame on a software renderer, in whole-screen passes:
+// an empty frame (clearing and presenting), one opaque picture over the whole
+// screen, and that picture with a half-transparent one blended over it. The
+// differences are what one pass of each kind costs.
+void BM_FullScreenPasses(benchmark::State& state) {
+    if (!openWindow()) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
+    static platform::ImageRef back = makeBackground();
+    const int passes = static_cast<int>(state.range(0));
+    auto frame = [&] {
+        platform::cls();
+        if (passes >= 1) platform::drawImage(back, 0, 0);
+        if (passes >= 2) {
+            platform::setAlpha(0.5f);
+            platform::drawImage(back, 0, 0);
+            platform::setAlpha(1.0f);
+        }
+        platform::flip();
+        platform::waitForGpu();
+    };
+    frame();
+    for (auto _ : state) frame();
+}
+BENCHMARK(BM_FullScreenPasses)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
 // A screen of 50 widgets from a GUI definition file (20 image buttons, 20 text
 // buttons, 10 texts): the container's update against the mouse and its draw,
 // per frame.

@@ -1,5 +1,6 @@
 #include "app/common_tick.h"
 
+#include "app/ekran.h"
 #include "app/globals.h"
 #include "app/numbers.h"
 #include "app/singletons.h"
@@ -56,7 +57,10 @@ bool dialogUpdate() { return tickUntilQuit(false); }
 
 void pauseScreen() {
     if (globalSnd) globalSnd->pauseSounds();
-    platform::ImageRef picture = platform::capturePresentedImage(0, 0, 1024, 768);
+    // The window keeps no presented picture: the screen that runs draws
+    // itself once more for the paused picture.
+    TEkran* screen = TEkran::running();
+    platform::ImageRef picture = screen ? screen->_getMyScreen() : nullptr;
     do {
         platform::cls();
         tickFrameTimer();

@@ -1,11 +1,13 @@
-// The picture: pen state, drawing calls, the two picture buffers, capture and
-// presentation with frame pacing.
+// The picture: pen state, drawing calls, capture and presentation with frame
+// pacing.
 //
-// The game draws into an off-screen picture buffer the size of the picture at
-// the window's scale. Presenting copies it into the window, scaled and
-// centred with black borders, and swaps which of the two buffers is drawn
-// next, so the picture the player last saw stays readable (the pause picture
-// and screenshots use it) while the next frame is being drawn.
+// The game draws straight into the window's back buffer: the picture of
+// 1024 x 768 units fills the part of the window the fit gives (scaled and
+// centred, black borders around it). There is no off-screen copy of the
+// picture: on a software renderer copying a whole screen every frame costs
+// as much as drawing one. What the player saw last is gone once presented,
+// so a caller that wants it asks before the frame is presented
+// (keepNextPresented); the scripted screenshots do so by themselves.
 #include "platform/render.h"
 
 #include <algorithm>
@@ -34,10 +36,10 @@ struct Pen {
     float cosR = 1.0f, sinR = 0.0f;
 };
 
-struct PictureBuffer {
-    unsigned fbo = 0;
-    unsigned tex = 0;
-    int w = 0, h = 0;
+// Where the picture lies in the window, in pixels, GL orientation (rows
+// counted from the bottom).
+struct Target {
+    int x = 0, y = 0, w = 0, h = 0;
 };
 
 struct Clip {
@@ -51,9 +53,15 @@ int pictureW = 1024, pictureH = 768;
 
 bool active = false;
 int drawableW = 0, drawableH = 0;
-PictureBuffer buffers[2];
-int drawing = 0;  // index of the buffer being drawn; the other was presented last
+Target target;
 bool resizePending = false;
+// The last presented picture, when it was asked for before presenting.
+struct PresentedCopy {
+    bool wanted = false;
+    long long frame = -1;  // the frame it shows
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+} presentedCopy;
 void (*swapHook)() = nullptr;
 std::function<void()> frameHook;
 
@@ -79,9 +87,10 @@ void penColor(uint8_t out[4]) {
     out[3] = toByte(255.0f * a);
 }
 
-detail::ClipRect clipPixels(const PictureBuffer& buf) {
+detail::ClipRect clipPixels() {
     detail::ClipRect c;
     if (!clipUnits.on) return c;
+    const Target& buf = target;
     float s = static_cast<float>(buf.w) / pictureW;
     float t = static_cast<float>(buf.h) / pictureH;
     int x0 = static_cast<int>(std::floor(clipUnits.x * s));
@@ -93,8 +102,8 @@ detail::ClipRect clipPixels(const PictureBuffer& buf) {
     y0 = std::clamp(y0, 0, buf.h);
     y1 = std::clamp(y1, y0, buf.h);
     c.on = true;
-    c.x = x0;
-    c.y = buf.h - y1;  // buffers are stored bottom row first
+    c.x = buf.x + x0;
+    c.y = buf.y + buf.h - y1;  // rows count from the bottom
     c.w = x1 - x0;
     c.h = y1 - y0;
     return c;
@@ -110,11 +119,11 @@ void addQuad(const float xs[4], const float ys[4], const float us[4], const floa
     Blend blend = pen.blend;
     if (blend == Blend::ALPHA && color[3] == 255 && cell && cell->opaque && sampling != Sampling::MINIFIED)
         blend = Blend::SOLID;
-    batch.addQuad(xs, ys, us, vs, cell, sampling, color, blend, clipPixels(buffers[drawing]), keep);
+    batch.addQuad(xs, ys, us, vs, cell, sampling, color, blend, clipPixels(), keep);
 }
 
-// Picture buffer pixels per picture unit.
-float bufferScale() { return buffers[drawing].w > 0 ? static_cast<float>(buffers[drawing].w) / pictureW : 1.0f; }
+// Window pixels per picture unit.
+float bufferScale() { return target.w > 0 ? static_cast<float>(target.w) / pictureW : 1.0f; }
 
 // Corners of a local rectangle around an origin, pen scale (optional) and
 // rotation applied, clockwise from the top-left.
@@ -129,98 +138,53 @@ void placeCorners(float ox, float oy, float lx, float ly, float lw, float lh, bo
     }
 }
 
-void deleteBuffer(PictureBuffer& b) {
-    if (b.fbo) gl::DeleteFramebuffers(1, &b.fbo);
-    if (b.tex) gl::DeleteTextures(1, &b.tex);
-    b = PictureBuffer{};
-}
-
-bool makeBuffer(PictureBuffer& b, int w, int h) {
-    gl::GenTextures(1, &b.tex);
-    gl::BindTexture(GL_TEXTURE_2D, b.tex);
-    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl::GenFramebuffers(1, &b.fbo);
-    gl::BindFramebuffer(GL_FRAMEBUFFER, b.fbo);
-    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, b.tex, 0);
-    bool ok = gl::CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    b.w = w;
-    b.h = h;
-    if (ok) {
-        gl::Disable(GL_SCISSOR_TEST);
-        gl::ClearColor(0, 0, 0, 1);
-        gl::Clear(GL_COLOR_BUFFER_BIT);
-    }
-    return ok;
-}
-
-// Brings both picture buffers to the picture's size at the window's scale.
-// The last presented picture is carried over, scaled.
-bool fitBuffers() {
+// Places the picture in the window by the fit: its size at the window's
+// scale, centred.
+void fitTarget() {
     PictureFit fit = fitPicture(drawableW, drawableH, pictureW, pictureH);
-    int w = std::max(1, static_cast<int>(std::lround(pictureW * fit.scale)));
-    int h = std::max(1, static_cast<int>(std::lround(pictureH * fit.scale)));
+    target.w = std::max(1, static_cast<int>(std::lround(pictureW * fit.scale)));
+    target.h = std::max(1, static_cast<int>(std::lround(pictureH * fit.scale)));
+    target.x = static_cast<int>(fit.offsetX);
+    target.y = std::max(0, drawableH - static_cast<int>(fit.offsetY) - target.h);
     resizePending = false;
-    if (buffers[0].w == w && buffers[0].h == h && buffers[0].fbo && buffers[1].fbo) return true;
-    PictureBuffer fresh[2];
-    if (!makeBuffer(fresh[0], w, h) || !makeBuffer(fresh[1], w, h)) {
-        deleteBuffer(fresh[0]);
-        deleteBuffer(fresh[1]);
-        return false;
-    }
-    PictureBuffer& oldShown = buffers[drawing ^ 1];
-    if (oldShown.fbo) {
-        gl::BindFramebuffer(GL_READ_FRAMEBUFFER, oldShown.fbo);
-        gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, fresh[drawing ^ 1].fbo);
-        gl::BlitFramebuffer(0, 0, oldShown.w, oldShown.h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    }
-    deleteBuffer(buffers[0]);
-    deleteBuffer(buffers[1]);
-    buffers[0] = fresh[0];
-    buffers[1] = fresh[1];
-    gl::BindFramebuffer(GL_FRAMEBUFFER, buffers[drawing].fbo);
-    return true;
 }
 
-void flushInto(const PictureBuffer& b) {
-    gl::BindFramebuffer(GL_FRAMEBUFFER, b.fbo);
-    batch.flush(static_cast<float>(pictureW), static_cast<float>(pictureH), b.w, b.h);
+void flushBatch() {
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    batch.flush(static_cast<float>(pictureW), static_cast<float>(pictureH), target.x, target.y, target.w, target.h);
 }
 
-// Reads a rectangle of a picture buffer (in units) as RGBA rows, top first.
-ImageRef captureFrom(const PictureBuffer& b, int x, int y, int w, int h) {
-    if (w <= 0 || h <= 0 || !b.fbo) return nullptr;
-    float s = static_cast<float>(b.w) / pictureW;
+// Reads a rectangle of the picture being drawn (in units) as RGBA rows, top
+// first, at the window's scale. What lies outside the picture reads black.
+std::vector<uint8_t> readPicture(int x, int y, int w, int h, int& pw, int& ph) {
+    float s = bufferScale();
     int px = static_cast<int>(std::floor(x * s));
     int py = static_cast<int>(std::floor(y * s));
-    int pw = std::max(1, static_cast<int>(std::lround(w * s)));
-    int ph = std::max(1, static_cast<int>(std::lround(h * s)));
+    pw = std::max(1, static_cast<int>(std::lround(w * s)));
+    ph = std::max(1, static_cast<int>(std::lround(h * s)));
     std::vector<uint8_t> rgba(static_cast<size_t>(pw) * ph * 4, 0);
     for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
-    // The part that lies inside the buffer; the rest stays black.
+    // The part that lies inside the picture; the rest stays black.
     int x0 = std::max(px, 0), y0 = std::max(py, 0);
-    int x1 = std::min(px + pw, b.w), y1 = std::min(py + ph, b.h);
-    if (x1 > x0 && y1 > y0) {
-        int rw = x1 - x0, rh = y1 - y0;
-        std::vector<uint8_t> rows(static_cast<size_t>(rw) * rh * 4);
-        gl::BindFramebuffer(GL_READ_FRAMEBUFFER, b.fbo);
-        gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
-        gl::ReadPixels(x0, b.h - y1, rw, rh, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-        for (int r = 0; r < rh; ++r) {
-            // GL row r counts from the bottom of the read area.
-            const uint8_t* src = &rows[static_cast<size_t>(rh - 1 - r) * rw * 4];
-            uint8_t* dst = &rgba[(static_cast<size_t>(y0 - py + r) * pw + (x0 - px)) * 4];
-            for (int i = 0; i < rw; ++i) {
-                dst[i * 4 + 0] = src[i * 4 + 0];
-                dst[i * 4 + 1] = src[i * 4 + 1];
-                dst[i * 4 + 2] = src[i * 4 + 2];
-                dst[i * 4 + 3] = 255;  // the picture is opaque
-            }
+    int x1 = std::min(px + pw, target.w), y1 = std::min(py + ph, target.h);
+    if (x1 <= x0 || y1 <= y0) return rgba;
+    int rw = x1 - x0, rh = y1 - y0;
+    std::vector<uint8_t> rows(static_cast<size_t>(rw) * rh * 4);
+    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl::ReadPixels(target.x + x0, target.y + target.h - y1, rw, rh, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    for (int r = 0; r < rh; ++r) {
+        // GL row r counts from the bottom of the read area.
+        const uint8_t* src = &rows[static_cast<size_t>(rh - 1 - r) * rw * 4];
+        uint8_t* dst = &rgba[(static_cast<size_t>(y0 - py + r) * pw + (x0 - px)) * 4];
+        for (int i = 0; i < rw; ++i) {
+            dst[i * 4 + 0] = src[i * 4 + 0];
+            dst[i * 4 + 1] = src[i * 4 + 1];
+            dst[i * 4 + 2] = src[i * 4 + 2];
+            dst[i * 4 + 3] = 255;  // the picture is opaque
         }
-        gl::BindFramebuffer(GL_FRAMEBUFFER, buffers[drawing].fbo);
     }
-    return Image::fromPixels(pw, ph, std::move(rgba), w, h, IMAGE_FILTERED);
+    return rgba;
 }
 
 void pace() {
@@ -300,9 +264,10 @@ void clearClip() { clipUnits.on = false; }
 
 void cls() {
     if (!active) return;
-    flushInto(buffers[drawing]);
-    if (resizePending) fitBuffers();
-    gl::BindFramebuffer(GL_FRAMEBUFFER, buffers[drawing].fbo);
+    flushBatch();
+    if (resizePending) fitTarget();
+    // The whole window: the borders around the picture stay black.
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
     gl::Disable(GL_SCISSOR_TEST);
     gl::ClearColor(0, 0, 0, 1);
     gl::Clear(GL_COLOR_BUFFER_BIT);
@@ -410,10 +375,10 @@ float virtualHeight() { return static_cast<float>(pictureH); }
 
 void setVirtualScreen(int width, int height) {
     if (width <= 0 || height <= 0) return;
-    if (active) flushInto(buffers[drawing]);
+    if (active) flushBatch();
     pictureW = width;
     pictureH = height;
-    if (active) fitBuffers();
+    if (active) fitTarget();
 }
 
 PictureFit fitPicture(int winW, int winH, int pictureW, int pictureH) {
@@ -430,55 +395,44 @@ PictureFit fitPicture(int winW, int winH, int pictureW, int pictureH) {
 }
 
 ImageRef captureImage(int x, int y, int w, int h) {
-    if (!active) return nullptr;
-    flushInto(buffers[drawing]);
-    return captureFrom(buffers[drawing], x, y, w, h);
+    if (!active || w <= 0 || h <= 0) return nullptr;
+    flushBatch();
+    int pw = 0, ph = 0;
+    std::vector<uint8_t> rgba = readPicture(x, y, w, h, pw, ph);
+    return Image::fromPixels(pw, ph, std::move(rgba), w, h, IMAGE_FILTERED);
 }
 
-ImageRef capturePresentedImage(int x, int y, int w, int h) {
-    if (!active) return nullptr;
-    flushInto(buffers[drawing]);
-    return captureFrom(buffers[drawing ^ 1], x, y, w, h);
-}
+void keepNextPresented() { presentedCopy.wanted = true; }
 
 bool readPresentedPixels(int& w, int& h, std::vector<uint8_t>& rgba) {
     w = h = 0;
     rgba.clear();
-    if (!active) return false;
-    ImageRef shot = captureFrom(buffers[drawing ^ 1], 0, 0, pictureW, pictureH);
-    if (!shot) return false;
-    w = shot->pixelWidth();
-    h = shot->pixelHeight();
-    rgba = shot->rgba();
+    if (!active || presentedCopy.frame != framesPresented || presentedCopy.rgba.empty()) return false;
+    w = presentedCopy.w;
+    h = presentedCopy.h;
+    rgba = presentedCopy.rgba;
     return true;
 }
 
 void flip() {
     if (active) {
-        PictureBuffer& pic = buffers[drawing];
-        flushInto(pic);
-        PictureFit fit = fitPicture(drawableW, drawableH, pictureW, pictureH);
-        int dw = static_cast<int>(std::lround(pictureW * fit.scale));
-        int dh = static_cast<int>(std::lround(pictureH * fit.scale));
-        int x0 = static_cast<int>(fit.offsetX);
-        int y0 = drawableH - static_cast<int>(fit.offsetY) - dh;
-        gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        gl::BindFramebuffer(GL_READ_FRAMEBUFFER, pic.fbo);
-        gl::Viewport(0, 0, drawableW, drawableH);
-        gl::Disable(GL_SCISSOR_TEST);
-        gl::ClearColor(0, 0, 0, 1);
-        gl::Clear(GL_COLOR_BUFFER_BIT);
-        bool same = dw == pic.w && dh == pic.h;
-        gl::BlitFramebuffer(0, 0, pic.w, pic.h, x0, y0, x0 + dw, y0 + dh, GL_COLOR_BUFFER_BIT,
-                            same ? GL_NEAREST : GL_LINEAR);
+        flushBatch();
+        // The copy is taken from the back buffer before it is presented:
+        // after the swap its content is undefined.
+        const long long frame = framesPresented + 1;
+        if (presentedCopy.wanted || scriptShotDue(frame)) {
+            presentedCopy.rgba = readPicture(0, 0, pictureW, pictureH, presentedCopy.w, presentedCopy.h);
+            presentedCopy.frame = frame;
+            presentedCopy.wanted = false;
+        } else if (presentedCopy.frame >= 0) {
+            presentedCopy = PresentedCopy{};
+        }
         pace();
         if (swapHook) swapHook();
         lastStats.drawCalls = batch.drawCalls();
         lastStats.sprites = batch.quads();
         batch.resetStats();
         detail::releaseIdleTextures(framesPresented + 1);
-        drawing ^= 1;
-        gl::BindFramebuffer(GL_FRAMEBUFFER, buffers[drawing].fbo);
     } else {
         pace();
         lastStats = FrameStats{};
@@ -515,21 +469,21 @@ bool rendererStart(int w, int h) {
     texturesContextStarted();
     drawableW = w;
     drawableH = h;
-    drawing = 0;
     active = true;
-    if (!fitBuffers()) {
-        rendererStop();
-        return false;
-    }
+    fitTarget();
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl::Disable(GL_SCISSOR_TEST);
+    gl::ClearColor(0, 0, 0, 1);
+    gl::Clear(GL_COLOR_BUFFER_BIT);
+    presentedCopy = PresentedCopy{};
     pacer.reset();
     return true;
 }
 
 void rendererStop() {
     if (!active && !batch.started()) return;
-    deleteBuffer(buffers[0]);
-    deleteBuffer(buffers[1]);
     batch.stop();
+    presentedCopy = PresentedCopy{};
     texturesContextEnded();
     active = false;
 }

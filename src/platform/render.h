@@ -82,9 +82,12 @@ PictureFit fitPicture(int winW, int winH, int pictureW, int pictureH);
 // Copies a rectangle of the picture being drawn into a new image of w x h
 // units. Null without a window.
 ImageRef captureImage(int x, int y, int w, int h);
-// The same from the last presented picture (the picture the player saw).
-ImageRef capturePresentedImage(int x, int y, int w, int h);
-// The last presented picture as RGBA rows at its pixel size (for screenshots).
+// Keeps a copy of the picture presented by the next flip, for
+// readPresentedPixels: the window keeps no picture once presented. Scripted
+// screenshots ask for theirs by themselves.
+void keepNextPresented();
+// The last presented picture as RGBA rows at its pixel size (for
+// screenshots); false unless it was asked for before it was presented.
 bool readPresentedPixels(int& w, int& h, std::vector<uint8_t>& rgba);
 
 // Shows the frame and waits so that frames come at most 60 per second,

@@ -194,7 +194,7 @@ void SpriteBatch::addQuad(const float xs[4], const float ys[4], const float us[4
     ++b->quadCount;
 }
 
-void SpriteBatch::flush(float unitsW, float unitsH, int viewportW, int viewportH) {
+void SpriteBatch::flush(float unitsW, float unitsH, int viewportX, int viewportY, int viewportW, int viewportH) {
     if (!program_ || batches_.empty()) {
         batches_.clear();
         vertices_.clear();
@@ -208,7 +208,7 @@ void SpriteBatch::flush(float unitsW, float unitsH, int viewportW, int viewportH
 
     gl::UseProgram(program_);
     gl::BindVertexArray(vao_);
-    gl::Viewport(0, 0, viewportW, viewportH);
+    gl::Viewport(viewportX, viewportY, viewportW, viewportH);
     gl::Uniform4f(xformLoc_, 2.0f / unitsW, -2.0f / unitsH, -1.0f, 1.0f);
 
     int quadCount = static_cast<int>(vertices_.size() / 4);

@@ -22,7 +22,7 @@ struct QuadVertex {
 
 struct ClipRect {
     bool on = false;
-    int x = 0, y = 0, w = 0, h = 0;  // pixels of the picture buffer, GL orientation
+    int x = 0, y = 0, w = 0, h = 0;  // pixels of the window, GL orientation
     bool operator==(const ClipRect&) const = default;
 };
 
@@ -48,9 +48,9 @@ public:
                  Sampling sampling, const uint8_t color[4], Blend blend, const ClipRect& clip,
                  const std::shared_ptr<Texture>& keepAlive);
 
-    // Sends everything collected into the bound framebuffer, whose picture is
-    // unitsW x unitsH units.
-    void flush(float unitsW, float unitsH, int viewportW, int viewportH);
+    // Sends everything collected into the bound framebuffer, where the
+    // picture of unitsW x unitsH units fills the viewport.
+    void flush(float unitsW, float unitsH, int viewportX, int viewportY, int viewportW, int viewportH);
 
     int drawCalls() const { return drawCalls_; }
     int quads() const { return quads_; }

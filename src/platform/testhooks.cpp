@@ -390,6 +390,14 @@ std::vector<ScriptEvent> parseInputScript(const std::string& text, std::vector<s
     return events;
 }
 
+bool scriptShotDue(long long frame) {
+    ScriptState& st = script();
+    if (!st.loaded) loadScript(st);
+    for (size_t i = st.next; i < st.events.size() && st.events[i].frame <= frame; ++i)
+        if (st.events[i].kind == ScriptEvent::Kind::SHOT) return true;
+    return false;
+}
+
 void runScriptForFrame(long long frame) {
     ScriptState& st = script();
     if (!st.loaded) loadScript(st);

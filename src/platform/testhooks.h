@@ -33,6 +33,9 @@ const TestHooks& testHooks();
 // Runs the script lines bound to the frame about to be drawn, after `frame`
 // frames have been presented. Called by the renderer at each present.
 void runScriptForFrame(long long frame);
+// Whether the script takes a screenshot once the given frame is presented
+// (the renderer then keeps that picture).
+bool scriptShotDue(long long frame);
 
 // One line of an input script.
 struct ScriptEvent {

@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
         gui->update();
         platform::resetDrawState();
         gui->draw();
+        if (i == frames - 1) platform::keepNextPresented();
         platform::flip();
     }
     int w = 0, h = 0;

@@ -107,7 +107,8 @@ TEST_F(PenTest, DrawingWithoutAWindowDoesNothingAndCapturesNothing) {
     EXPECT_FALSE(img->texture);
     EXPECT_EQ(img->rgba().size(), rgba.size());
     EXPECT_FALSE(platform::captureImage(0, 0, 10, 10));
-    EXPECT_FALSE(platform::capturePresentedImage(0, 0, 10, 10));
+    platform::keepNextPresented();
+    platform::flip();
     int w = -1, h = -1;
     std::vector<uint8_t> shot(3);
     EXPECT_FALSE(platform::readPresentedPixels(w, h, shot));
