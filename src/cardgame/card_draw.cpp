@@ -28,24 +28,74 @@ void TCard::_drawSettings() {
     platform::setColor(255, 255, 255);
 }
 
+namespace {
+
+// The shadow lies this far right of and below the card.
+constexpr float kShadowOffset = 2.0f;
+
+// The picture a card shows (its face or its back) and the frame of it. A
+// stand-in identity has no face picture and shows the back.
+const platform::ImageRef& shownPicture(const TCard& c, int& frame) {
+    const bool faceUp = c.side == 1 || c.isPadlock();
+    if (faceUp && c.cd && c.cd->img) {
+        frame = c.cd->frame;
+        return c.cd->img;
+    }
+    frame = 0;
+    return c.revers;
+}
+
+// Draws the parts of a card's shadow that the picture drawn next at the
+// card's place leaves showing: a band along the right and the bottom edges
+// and the top-left corner, each as wide as the offset plus the picture's
+// rounded corner and a pixel that filtering at a fractional place may blend
+// with the corner. The rest of the shadow would be covered at once; on a
+// software renderer drawing it cost as much as the card again. Only for an
+// upright card at full size and full opacity over a picture opaque but for
+// its corners: otherwise the card leaves other parts showing, and the whole
+// shadow is drawn.
+bool drawShadowBands(const platform::ImageRef& shadow, float x, float y, const platform::ImageRef& cover,
+                     int coverFrame) {
+    float sx = 0.0f, sy = 0.0f;
+    platform::getScale(sx, sy);
+    if (!shadow || !cover || sx != 1.0f || sy != 1.0f || platform::getRotation() != 0.0f) return false;
+    if (cover->width() != shadow->width() || cover->height() != shadow->height() ||
+        cover->handleX != shadow->handleX || cover->handleY != shadow->handleY)
+        return false;
+    const int corner = platform::opaqueBeyondCorners(cover, coverFrame);
+    if (corner < 0) return false;
+    const float w = static_cast<float>(shadow->width()), h = static_cast<float>(shadow->height());
+    const float band = kShadowOffset + static_cast<float>(corner) + 1.0f;
+    if (w <= 2.0f * band || h <= 2.0f * band) return false;
+    const float left = x - shadow->handleX, top = y - shadow->handleY;
+    auto part = [&](float px, float py, float pw, float ph) {
+        platform::drawSubImage(shadow, left + px, top + py, px, py, pw, ph);
+    };
+    part(w - band, 0.0f, band, h);         // the right edge
+    part(0.0f, h - band, w - band, band);  // the bottom edge
+    part(0.0f, 0.0f, band, band);          // the top-left corner
+    return true;
+}
+
+}  // namespace
+
 void TCard::_drawShadow() {
     platform::setColor(0, 0, 0);
     platform::setAlpha(ca * 0.3f);
-    platform::drawImage(revers, dim.x + 2.0f, dim.y + 2.0f);
+    const float x = dim.x + kShadowOffset, y = dim.y + kShadowOffset;
+    int frame = 0;
+    const platform::ImageRef& cover = shownPicture(*this, frame);
+    if (ca != 1.0f || !drawShadowBands(revers, x, y, cover, frame)) platform::drawImage(revers, x, y);
     platform::setColor(255, 255, 255);
     platform::setAlpha(ca);
 }
 
-// The face (with its bonus face) or the back, as the side says. A stand-in
-// identity has no face picture and shows the back.
+// The face (with its bonus face) or the back, as the side says.
 static void drawFaceOrBack(const TCard& c, float x, float y) {
-    const bool faceUp = c.side == 1 || c.isPadlock();
-    if (faceUp && c.cd && c.cd->img) {
-        platform::drawImage(c.cd->img, x, y, c.cd->frame);
-        if (c.bonusC > 0) platform::drawImage(bonusCardImage(c.bonusC), x, y);
-    } else {
-        platform::drawImage(c.revers, x, y);
-    }
+    int frame = 0;
+    const platform::ImageRef& picture = shownPicture(c, frame);
+    platform::drawImage(picture, x, y, frame);
+    if (picture != c.revers && c.bonusC > 0) platform::drawImage(bonusCardImage(c.bonusC), x, y);
 }
 
 void TCard::_drawSide(const TDim* at) {

@@ -315,6 +315,11 @@ void drawCellLocal(const ImageRef& img, int frame, float originX, float originY,
 
 }  // namespace detail
 
+int opaqueBeyondCorners(const ImageRef& img, int frame) {
+    if (!img || !img->texture || frame < 0 || frame >= static_cast<int>(img->texture->cells.size())) return -1;
+    return img->texture->cells[static_cast<size_t>(frame)].opaqueBeyond;
+}
+
 void drawImage(const ImageRef& img, float x, float y, int frame) {
     if (!img) return;
     detail::drawCellLocal(img, frame, x, y, -img->handleX, -img->handleY, static_cast<float>(img->width()),

@@ -57,6 +57,11 @@ void drawRect(float x, float y, float w, float h);
 // A line one unit wide (scaled by the pen's scale; rotation does not apply).
 void drawLine(float x1, float y1, float x2, float y2);
 
+// The size of the squares at a frame's corners outside which the frame is
+// fully opaque (0: opaque throughout), found when the picture was handed to
+// the graphics card; -1 when it is not so, or not known yet.
+int opaqueBeyondCorners(const ImageRef& img, int frame);
+
 // Limits drawing to a rectangle of the picture (units) until cleared.
 void setClip(float x, float y, float w, float h);
 void clearClip();

@@ -139,22 +139,6 @@ int alignUp(int v, int a) { return (v + a - 1) / a * a; }
 
 // Whether every pixel of a frame is fully opaque (such a frame drawn at full
 // alpha needs no blending); read from the pixels about to be uploaded.
-bool frameIsOpaque(const Image& img, int frame) {
-    const std::vector<uint8_t>& rgba = img.rgba();
-    const int pw = img.pixelWidth();
-    int sx = 0, sy = 0;
-    img.cellOrigin(frame, sx, sy);
-    const int cw = std::min(static_cast<int>(img.width() * img.pixelScale + 0.5f), pw - sx);
-    const int ch = std::min(static_cast<int>(img.height() * img.pixelScale + 0.5f), img.pixelHeight() - sy);
-    if (rgba.empty() || cw <= 0 || ch <= 0) return false;
-    for (int y = sy; y < sy + ch; ++y) {
-        const uint8_t* row = &rgba[(static_cast<size_t>(y) * pw + sx) * 4];
-        for (int x = 0; x < cw; ++x)
-            if (row[x * 4 + 3] != 255) return false;
-    }
-    return true;
-}
-
 bool uploadToAtlas(Image& img, Texture& tex) {
     int key = samplingKey(img.flags());
     int pad = mipmapped(key) ? kMipPadding : 1;
@@ -182,7 +166,8 @@ bool uploadToAtlas(Image& img, Texture& tex) {
         cell.v1 = static_cast<float>(y + pad + ch) / kPageSize;
         cell.mipmapped = mipmapped(key);
         cell.filtered = (key & IMAGE_FILTERED) != 0;
-        cell.opaque = frameIsOpaque(img, f);
+        cell.opaqueBeyond = opaqueBeyondCorners(img, f);
+        cell.opaque = cell.opaqueBeyond == 0;
     }
     return true;
 }
@@ -213,12 +198,35 @@ bool uploadOwn(Image& img, Texture& tex) {
         cell.v1 = static_cast<float>(std::min(sy + ch, h)) / h;
         cell.mipmapped = mipmapped(key);
         cell.filtered = (key & IMAGE_FILTERED) != 0;
-        cell.opaque = frameIsOpaque(img, f);
+        cell.opaqueBeyond = opaqueBeyondCorners(img, f);
+        cell.opaque = cell.opaqueBeyond == 0;
     }
     return true;
 }
 
 }  // namespace
+
+int opaqueBeyondCorners(const Image& img, int frame) {
+    const std::vector<uint8_t>& rgba = img.rgba();
+    const int pw = img.pixelWidth();
+    int sx = 0, sy = 0;
+    img.cellOrigin(frame, sx, sy);
+    const int cw = std::min(static_cast<int>(img.width() * img.pixelScale + 0.5f), pw - sx);
+    const int ch = std::min(static_cast<int>(img.height() * img.pixelScale + 0.5f), img.pixelHeight() - sy);
+    if (rgba.empty() || cw <= 0 || ch <= 0) return -1;
+    const int most = std::min(cw, ch) / 4;
+    int corner = 0;
+    for (int y = 0; y < ch; ++y) {
+        const uint8_t* row = &rgba[(static_cast<size_t>(y + sy) * pw + sx) * 4];
+        const int fromEdgeY = std::min(y, ch - 1 - y);
+        for (int x = 0; x < cw; ++x) {
+            if (row[x * 4 + 3] == 255) continue;
+            corner = std::max(corner, std::max(std::min(x, cw - 1 - x), fromEdgeY) + 1);
+            if (corner > most) return -1;
+        }
+    }
+    return corner;
+}
 
 bool ensureTexture(Image& img) {
     if (!contextLive) return false;

@@ -23,6 +23,9 @@ struct TextureCell {
     bool mipmapped = false;  // the texture has mipmaps (and samples them when minified)
     bool filtered = false;
     bool opaque = false;  // every texel of the cell is fully opaque
+    // See-through texels lie only in squares of this size at the corners (a
+    // card's rounded corners); 0 when opaque throughout, -1 when not so.
+    int opaqueBeyond = -1;
 };
 
 class Texture {
@@ -42,6 +45,11 @@ bool ensureTexture(Image& img);
 // Called before a texture is drawn from: brings its mipmaps up to date after
 // cells were added to an atlas page.
 void prepareTextureForDraw(unsigned glTexture);
+// The size of the corner squares that hold every see-through pixel of a
+// frame (a card's rounded corners): 0 for an opaque frame, -1 when
+// see-through pixels lie elsewhere or the corners would take more than a
+// quarter of the frame. Found from the pixels when the picture is uploaded.
+int opaqueBeyondCorners(const Image& img, int frame);
 // A 1 x 1 white texture bound for batches that hold only untextured shapes.
 unsigned whiteTexture();
 

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/texture_atlas.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -294,6 +295,35 @@ TEST(ImageTest, CapturedPictureMeasuresUnitsNotPixels) {
     EXPECT_FLOAT_EQ(img->pixelScale, 2.0f);
     EXPECT_EQ(img->alphaAt(0, 1, 0), 255);  // samples the unit's top-left pixel
     EXPECT_EQ(img->alphaAt(0, 2, 0), 0);
+}
+
+// How far a frame's see-through pixels keep to its corners: what a card's
+// shadow relies on to be drawn only where the card leaves it showing. Frames
+// of 16 x 12 in a strip of two, the second fully opaque.
+TEST(OpaqueBeyondCornersTest, FindsTheCornerSquaresThatHoldEverySeeThroughPixel) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> clear;  // see-through pixels of frame 0
+        int expected;
+    };
+    const Case cases[] = {
+        {"opaque throughout", {}, 0},
+        {"one corner pixel", {{0, 0}}, 1},
+        {"rounded corners of 3", {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {0, 2}, {15, 11}, {13, 11}, {15, 9}, {0, 11}}, 3},
+        {"a corner of 2 and a pixel on the far corner", {{1, 1}, {15, 0}}, 2},
+        {"a hole in the middle", {{8, 6}}, -1},
+        {"a pixel on an edge, away from the corners", {{8, 0}}, -1},
+        {"a corner larger than a quarter of the frame", {{3, 3}}, -1},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> rgba(32 * 12 * 4, 255);
+        for (auto [x, y] : c.clear) rgba[(static_cast<size_t>(y) * 32 + x) * 4 + 3] = 100;
+        ImageRef whole = platform::Image::fromRGBA(32, 12, std::move(rgba), 0);
+        ImageRef strip = platform::Image::asStrip(whole, 16, 12, 0, 2, 0);
+        ASSERT_TRUE(strip) << c.what;
+        EXPECT_EQ(platform::detail::opaqueBeyondCorners(*strip, 0), c.expected) << c.what;
+        EXPECT_EQ(platform::detail::opaqueBeyondCorners(*strip, 1), 0) << c.what;
+    }
 }
 
 TEST(SavePngTest, WritesAFileThatDecodesToTheSamePixels) {
