@@ -22,6 +22,7 @@
 #include "events/remis.h"
 #include "gui/button.h"
 #include "gui/gui.h"
+#include "gui/mouse.h"
 #include "gui/text_layout.h"
 #include "menus/arrow_nudge.h"
 #include "menus/credits.h"
@@ -178,6 +179,26 @@ void TMainMenu::update() {
     updateParticles(nullptr);
     _updatePer();
     _updateFade();
+    if (atRest()) platform::presentAtHalfRate();
+}
+
+bool TMainMenu::atRest() {
+    constexpr int kStillFor = 500;  // ms
+    const int now = platform::millisecs();
+    const bool pressed = mouse && (mouse->leftPressed || mouse->leftHolded || mouse->rightPressed);
+    if (!mouse || mouse->x != pointerX || mouse->y != pointerY || pressed) {
+        pointerX = mouse ? mouse->x : -1;
+        pointerY = mouse ? mouse->y : -1;
+        pointerStillSince = now;
+        return false;
+    }
+    if (now - pointerStillSince < kStillFor) return false;
+    if (guiA != 1.0f || dGuiA != 1.0f || fade != dFade || p != dp) return false;
+    for (int i = 0; i <= maxPaski && i < kBars; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (perP[k] != dPerP[k] || overA[k] != doverA[k]) return false;
+    }
+    return true;
 }
 
 void TMainMenu::_updateFromOtherScreen() {

@@ -56,6 +56,13 @@ public:
     // in and the logo has slid to its resting place, so the menu standing
     // behind the name entry shows the whole logo.
     bool readyToAskForAName() const;
+    // Everything slid and faded into place, no bar lighting up or going out
+    // and the pointer still for a moment: the menu's own animations (lights,
+    // flashes, stars) are slow enough to show at half the frame rate, which
+    // halves what the menu costs a machine drawing without a graphics card.
+    bool atRest();
+    int pointerX = -1, pointerY = -1;  // where the pointer was last seen
+    int pointerStillSince = 0;         // clock (ms) since it has not moved
 
     // The point of the quadratic curve from (x, y) through (x1, y1) to
     // (w, h) at t, truncated.

@@ -12,13 +12,16 @@ public:
         : period_(periodMs), resync_(resyncFrames) {}
 
     // Milliseconds to wait before presenting a frame at time `nowMs`; moves
-    // the schedule on by one frame.
-    double delayBeforePresent(double nowMs) {
+    // the schedule on by one frame. A frame that stands for `periods` frame
+    // periods (a screen at rest drawn at a lower rate) comes that much later
+    // than the one before.
+    double delayBeforePresent(double nowMs, int periods = 1) {
         if (!started_) {
             started_ = true;
             next_ = nowMs + period_;
             return 0.0;
         }
+        if (periods > 1) next_ += period_ * (periods - 1);
         if (nowMs > next_ + resync_ * period_) {
             next_ = nowMs + period_;
             return 0.0;

@@ -69,6 +69,7 @@ detail::SpriteBatch batch;
 FrameStats lastStats;
 long long framesPresented = 0;
 FramePacer pacer;
+bool halfRateNext = false;  // the frame being drawn is presented at half the rate
 
 using Clock = std::chrono::steady_clock;
 using detail::Sampling;
@@ -188,12 +189,14 @@ std::vector<uint8_t> readPicture(int x, int y, int w, int h, int& pw, int& ph) {
 }
 
 void pace() {
+    const bool halfRate = halfRateNext;
+    halfRateNext = false;
     if (testHooks().virtualClock) return;
     if (framesWithoutWindow()) {
         advanceManualClockOneFrame();
         return;
     }
-    double wait = pacer.delayBeforePresent(nowMs());
+    double wait = pacer.delayBeforePresent(nowMs(), halfRate ? 2 : 1);
     if (wait > 0.0) {
         std::this_thread::sleep_until(Clock::now() + std::chrono::duration<double, std::milli>(wait));
     }
@@ -450,6 +453,8 @@ void flip() {
         hook();
     }
 }
+
+void presentAtHalfRate() { halfRateNext = true; }
 
 void setFrameHook(std::function<void()> hook) { frameHook = std::move(hook); }
 

@@ -100,6 +100,11 @@ bool readPresentedPixels(int& w, int& h, std::vector<uint8_t>& rgba);
 // hooks bound to frame numbers. Without a window it still counts and paces
 // frames, so clocks and scripts keep going.
 void flip();
+// The frame being drawn is presented at 30 frames a second instead of 60:
+// for a screen at rest whose slow animations look the same at that rate, at
+// half the cost of drawing on a software renderer. Asked frame by frame, so
+// a screen that stops asking (or ends) has the full rate back at once.
+void presentAtHalfRate();
 // A function run at the end of every flip, with or without a window (a
 // tool's input and checks, frame by frame); empty for none.
 void setFrameHook(std::function<void()> hook);

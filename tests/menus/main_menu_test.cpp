@@ -172,6 +172,29 @@ TEST_F(MainMenuTest, AHoveredBarSlidesFullyInAndLightsRedThenReturns) {
     EXPECT_EQ(menu.overA[1], 0.0f);
 }
 
+// The menu is at rest (drawn at half the frame rate) only once everything
+// has come in and the pointer has stood still for half a second; a move ends
+// the rest at once.
+TEST_F(MainMenuTest, RestsOnlyWhenAllIsInPlaceAndThePointerStandsStill) {
+    platform::inputMouseMove(10.0f, 10.0f);
+    menu.prepare();
+    bool restedEarly = false;
+    for (int i = 0; i < 400 && menu.guiA < 1.0f; ++i) {
+        frame();
+        restedEarly = restedEarly || menu.atRest();
+    }
+    EXPECT_FALSE(restedEarly);  // the bars and buttons were still coming in
+    for (int i = 0; i < 120; ++i) frame();  // the fade and the logo are done too
+    ASSERT_TRUE(menu.atRest());
+    platform::inputMouseMove(12.0f, 10.0f);
+    frame();
+    EXPECT_FALSE(menu.atRest());
+    for (int i = 0; i < 25; ++i) frame();  // 425 ms: not yet
+    EXPECT_FALSE(menu.atRest());
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_TRUE(menu.atRest());
+}
+
 TEST_F(MainMenuTest, TheLogoRestsNearTheTopAndAVisitFadesInOverAHundredFrames) {
     const TDim rest = menu.countBrDim(menu.d3, sinDeg(90.0f * 0.7f));
     EXPECT_EQ(rest.x, 512.0f);

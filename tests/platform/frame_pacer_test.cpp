@@ -19,6 +19,21 @@ TEST(FramePacerTest, FastFramesAreHeldToTheRateWithoutDrift) {
     EXPECT_NEAR(now, 3.0 + 599 * kPeriod, 1e-6);
 }
 
+// Frames of two periods (a screen at rest) come at half the rate, and the
+// full rate resumes from the last of them.
+TEST(FramePacerTest, FramesOfTwoPeriodsComeAtHalfTheRate) {
+    platform::FramePacer pacer;
+    double now = 0.0;
+    now += pacer.delayBeforePresent(now);
+    for (int frame = 1; frame <= 10; ++frame) {
+        now += 3.0;
+        now += pacer.delayBeforePresent(now, 2);
+        EXPECT_NEAR(now, frame * 2 * kPeriod, 1e-9) << frame;
+    }
+    now += 3.0;
+    EXPECT_NEAR(now + pacer.delayBeforePresent(now), 21 * kPeriod, 1e-9);
+}
+
 TEST(FramePacerTest, ASmallDelayIsMadeUpByTheNextFrames) {
     platform::FramePacer pacer;
     double now = 0.0;
