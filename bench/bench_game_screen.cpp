@@ -7,10 +7,11 @@
 //
 // Needs a display, like the renderer benchmark:
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -s "-screen 0 1280x1024x24" build/bench/bench_game_screen [--frames N] [--pace N] [--calm]
-//       [--dialog menu|summary|main-menu|event-panel|penalty]
+//       [--dialog menu|summary|main-menu|event-panel|penalty] [--shot FILE]
 // (--calm measures the table alone, without the effects; --dialog the
 // in-game menu, the layout summary, the event panel or the penalty kick held
-// open over the table, or the main menu on its own).
+// open over the table, or the main menu on its own; --shot writes the last
+// frame as a PNG, to check that a drawing change leaves the picture as it was).
 // It runs the real screen (update, draw, present) under the virtual clock,
 // so presenting never waits, and waits for the graphics card at the end of
 // every frame so each frame's time is its whole cost. It prints the median
@@ -95,6 +96,7 @@ void stirEffects(TMainGame& game, int frame, int pace) {
 int main(int argc, char** argv) {
     int frames = 1200;
     bool calm = false;  // --calm: the table alone, without the effects of busy play
+    std::string shot;   // --shot FILE: the last frame as a PNG, to compare drawing changes
     int pace = 45;      // --pace N: frames between two pairs
     std::string dialog; // --dialog menu|summary|event-panel|penalty|main-menu: that screen over the table, or the main menu
     for (int i = 1; i < argc; ++i) {
@@ -103,6 +105,7 @@ int main(int argc, char** argv) {
         if (arg == "--pace" && i + 1 < argc) pace = std::max(1, std::atoi(argv[++i]));
         if (arg == "--calm") calm = true;
         if (arg == "--dialog" && i + 1 < argc) dialog = argv[++i];
+        if (arg == "--shot" && i + 1 < argc) shot = argv[++i];
     }
     setenv("FIELDSTACK_VIRTUAL_CLOCK", "1", 1);
     if (!platform::changeFolder(FIELDSTACK_GAME_DIR)) {
@@ -162,6 +165,7 @@ int main(int argc, char** argv) {
         screen->update();
         const double update = msSince(updateStart);
         screen->draw();
+        if (!shot.empty() && f == warmUp + frames - 1) platform::keepNextPresented();
         platform::flip();
         platform::waitForGpu();
         if (f < warmUp) continue;
@@ -179,5 +183,13 @@ int main(int argc, char** argv) {
                 percentile(updateMs, 0.99));
     std::printf("draw calls per frame: %.1f; particles and captions alive: %.0f on average\n", drawCalls / n,
                 effects / n);
+    if (!shot.empty()) {
+        int w = 0, h = 0;
+        std::vector<uint8_t> rgba;
+        if (!platform::readPresentedPixels(w, h, rgba) || !platform::savePNG(shot, w, h, rgba)) {
+            std::fprintf(stderr, "could not write %s\n", shot.c_str());
+            return 1;
+        }
+    }
     return 0;
 }

@@ -97,6 +97,12 @@ public:
     virtual int countCwiartka() const;
     virtual int randRotFromPosition() const;
     bool isPadlock() const { return cd && cd->id == cardid::kPadlock; }
+    // The picture the card shows (its face or its back) and its frame. A
+    // stand-in identity has no face picture and shows the back.
+    const platform::ImageRef& shownPicture(int& frame) const;
+    // Rows of that picture the cards drawn over it leave showing, set by the
+    // level around drawing the table (covered_rows.h); to -1: to the bottom.
+    float shownFrom = 0.0f, shownTo = -1.0f;
     int cardId() const { return cd ? cd->id : 0; }
 
     // --- drawing ---

@@ -33,18 +33,6 @@ namespace {
 // The shadow lies this far right of and below the card.
 constexpr float kShadowOffset = 2.0f;
 
-// The picture a card shows (its face or its back) and the frame of it. A
-// stand-in identity has no face picture and shows the back.
-const platform::ImageRef& shownPicture(const TCard& c, int& frame) {
-    const bool faceUp = c.side == 1 || c.isPadlock();
-    if (faceUp && c.cd && c.cd->img) {
-        frame = c.cd->frame;
-        return c.cd->img;
-    }
-    frame = 0;
-    return c.revers;
-}
-
 // Draws the parts of a card's shadow that the picture drawn next at the
 // card's place leaves showing: a band along the right and the bottom edges
 // and the top-left corner, each as wide as the offset plus the picture's
@@ -84,18 +72,50 @@ void TCard::_drawShadow() {
     platform::setAlpha(ca * 0.3f);
     const float x = dim.x + kShadowOffset, y = dim.y + kShadowOffset;
     int frame = 0;
-    const platform::ImageRef& cover = shownPicture(*this, frame);
+    const platform::ImageRef& cover = shownPicture(frame);
     if (ca != 1.0f || !drawShadowBands(revers, x, y, cover, frame)) platform::drawImage(revers, x, y);
     platform::setColor(255, 255, 255);
     platform::setAlpha(ca);
 }
 
-// The face (with its bonus face) or the back, as the side says.
-static void drawFaceOrBack(const TCard& c, float x, float y) {
+const platform::ImageRef& TCard::shownPicture(int& frame) const {
+    const bool faceUp = side == 1 || isPadlock();
+    if (faceUp && cd && cd->img) {
+        frame = cd->frame;
+        return cd->img;
+    }
+    frame = 0;
+    return revers;
+}
+
+// A picture at a card's place, only in rows [from, to) when the cards over
+// it hide the rest (to < 0: to the bottom).
+static void drawRows(const platform::ImageRef& img, float x, float y, int frame, float from, float to) {
+    if (!img || (from <= 0.0f && to < 0.0f)) {
+        platform::drawImage(img, x, y, frame);
+        return;
+    }
+    const float w = static_cast<float>(img->width());
+    const float end = to < 0.0f ? static_cast<float>(img->height()) : to;
+    if (end <= from) return;
+    platform::drawSubImage(img, x - img->handleX, y - img->handleY + from, 0.0f, from, w, end - from, frame);
+}
+
+// The face (with its bonus face) or the back, as the side says; at the
+// card's own place only the rows the cards over it leave showing.
+static void drawFaceOrBack(const TCard& c, float x, float y, bool atOwnPlace) {
     int frame = 0;
-    const platform::ImageRef& picture = shownPicture(c, frame);
-    platform::drawImage(picture, x, y, frame);
-    if (picture != c.revers && c.bonusC > 0) platform::drawImage(bonusCardImage(c.bonusC), x, y);
+    const platform::ImageRef& picture = c.shownPicture(frame);
+    const float from = atOwnPlace ? c.shownFrom : 0.0f, to = atOwnPlace ? c.shownTo : -1.0f;
+    drawRows(picture, x, y, frame, from, to);
+    if (picture == c.revers || c.bonusC <= 0) return;
+    const platform::ImageRef& bonus = bonusCardImage(c.bonusC);
+    // A bonus face of another size than the card is drawn whole.
+    const bool sameSize = bonus && picture && bonus->width() == picture->width() &&
+                          bonus->height() == picture->height() && bonus->handleX == picture->handleX &&
+                          bonus->handleY == picture->handleY;
+    if (sameSize) drawRows(bonus, x, y, 0, from, to);
+    else platform::drawImage(bonus, x, y);
 }
 
 void TCard::_drawSide(const TDim* at) {
@@ -107,7 +127,7 @@ void TCard::_drawSide(const TDim* at) {
     }
     if (oznacz1) platform::setColor(0, 255, 0);
     if (oznacz2) platform::setColor(255, 0, 0);
-    drawFaceOrBack(*this, p.x, p.y);
+    drawFaceOrBack(*this, p.x, p.y, at == nullptr);
     platform::setColor(255, 255, 255);
 }
 
@@ -134,13 +154,13 @@ void TCard::_drawPair() {
     platform::setScale(sx + 0.2f * s, sy + 0.2f * s);
     platform::setRotation(rot);
     _drawShadow();
-    drawFaceOrBack(*this, dim.x, dim.y);
+    drawFaceOrBack(*this, dim.x, dim.y, false);
 }
 
 void TCard::_drawErased(float scale) {
     _drawSettings();
     platform::setScale((isPadlock() ? 1.0f : sx) * scale, sy * scale);
-    drawFaceOrBack(*this, dim.x, dim.y);
+    drawFaceOrBack(*this, dim.x, dim.y, false);
 }
 
 void TCard::draw() {

@@ -8,6 +8,7 @@
 #include "app/numbers.h"
 #include "app/random.h"
 #include "app/singletons.h"
+#include "cardgame/covered_rows.h"
 #include "cardgame/main_game.h"
 #include "gui/mouse.h"
 #include "platform/render.h"
@@ -270,8 +271,13 @@ void TLevel::drawRezerwa() {
 }
 
 void TLevel::drawCards() {
+    CardList drawn;
     for (const CardRef& c : cards)
-        if (!c->helpDeck && c->state != "ERASE") c->draw();
+        if (!c->helpDeck && c->state != "ERASE") drawn.push_back(c);
+    // Rows hidden under the cards over them are not drawn.
+    findShownRows(drawn);
+    for (const CardRef& c : drawn) c->draw();
+    showAllRows(drawn);
 }
 
 void TLevel::drawDeckCards() {
