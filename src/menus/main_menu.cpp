@@ -278,8 +278,7 @@ void TMainMenu::draw() {
     _drawPaski();
     _drawEkran();
     _drawGui();
-    _drawMask();
-    _drawFade();
+    _drawMaskAndFade();
 }
 
 void TMainMenu::_drawBack() {
@@ -323,6 +322,26 @@ void TMainMenu::_drawEkran() {
 void TMainMenu::_drawMask() {
     platform::resetDrawState();
     platform::setAlpha(fade);
+    platform::drawImage(mask, 512.0f, 384.0f);
+    platform::resetDrawState();
+}
+
+// The vignette at the fade's alpha a, then black at a over the whole
+// picture, leave (1 - a)(1 - a m) of what is below, m the vignette's alpha:
+// that is the vignette lifted toward white by 1 / (2 - a) under a black pen
+// of alpha 2a - a², in one pass instead of two whole-screen passes while
+// the menu fades in.
+void TMainMenu::_drawMaskAndFade() {
+    if (fade <= 0.0f) return;
+    if (!mask) {
+        _drawFade();
+        return;
+    }
+    const float a = std::min(fade, 1.0f);
+    platform::resetDrawState();
+    platform::setColor(0, 0, 0);
+    platform::setAlpha(2.0f * a - a * a);
+    platform::setLift(1.0f / (2.0f - a));
     platform::drawImage(mask, 512.0f, 384.0f);
     platform::resetDrawState();
 }

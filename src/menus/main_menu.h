@@ -74,6 +74,8 @@ public:
     virtual void _drawEkran();
     virtual void _drawLights();
     virtual void _drawMask();
+    // The vignette and the fade to black together, in one pass.
+    void _drawMaskAndFade();
     // Keeps the menu's particles moving while a dialog runs over it.
     virtual void _updateFromOtherScreen();
     virtual void _updatePaski();

@@ -32,6 +32,7 @@ struct Pen {
     Blend blend = Blend::ALPHA;
     float sx = 1.0f, sy = 1.0f;
     float rotation = 0.0f;
+    float lift = 0.0f;
     // Cached for the quads.
     float cosR = 1.0f, sinR = 0.0f;
 };
@@ -120,7 +121,7 @@ void addQuad(const float xs[4], const float ys[4], const float us[4], const floa
     Blend blend = pen.blend;
     if (blend == Blend::ALPHA && color[3] == 255 && cell && cell->opaque && sampling != Sampling::MINIFIED)
         blend = Blend::SOLID;
-    batch.addQuad(xs, ys, us, vs, cell, sampling, color, blend, clipPixels(), keep);
+    batch.addQuad(xs, ys, us, vs, cell, sampling, color, blend, clipPixels(), keep, toByte(pen.lift * 255.0f));
 }
 
 // Window pixels per picture unit.
@@ -246,12 +247,15 @@ void setRotation(float degrees) {
     pen.sinR = static_cast<float>(std::sin(rad));
 }
 float getRotation() { return pen.rotation; }
+void setLift(float lift) { pen.lift = std::isfinite(lift) ? std::clamp(lift, 0.0f, 1.0f) : 0.0f; }
+float getLift() { return pen.lift; }
 void resetDrawState() {
     setColor(255, 255, 255);
     setAlpha(1.0f);
     setBlend(Blend::ALPHA);
     setScale(1.0f, 1.0f);
     setRotation(0.0f);
+    setLift(0.0f);
 }
 
 void setClip(float x, float y, float w, float h) {

@@ -37,6 +37,12 @@ void setScale(float sx, float sy);
 void getScale(float& sx, float& sy);
 void setRotation(float degrees);
 float getRotation();
+// Lifts the texels of pictures toward white before the pen's colour and
+// alpha apply: 0 draws the picture as it is, 1 the pen's colour over the
+// picture's whole rectangle. A dark picture lifted part way under a black
+// pen darkens by a floor plus its own alpha: one pass for two darkenings.
+void setLift(float lift);
+float getLift();
 // Colour white, alpha 1, alpha blending, scale 1, rotation 0.
 void resetDrawState();
 

@@ -154,7 +154,7 @@ void SpriteBatch::stop() {
 
 void SpriteBatch::addQuad(const float xs[4], const float ys[4], const float us[4], const float vs[4],
                           const TextureCell* cell, Sampling sampling, const uint8_t color[4], Blend blend,
-                          const ClipRect& clip, const std::shared_ptr<Texture>& keepAlive) {
+                          const ClipRect& clip, const std::shared_ptr<Texture>& keepAlive, uint8_t lift) {
     unsigned glTexture = cell ? cell->glTexture : 0;
     bool open = !batches_.empty();
     Batch* b = open ? &batches_.back() : nullptr;
@@ -179,7 +179,7 @@ void SpriteBatch::addQuad(const float xs[4], const float ys[4], const float us[4
     if (glTexture != 0 && sampling == Sampling::MINIFIED) b->minified = true;
     if (glTexture != 0 && sampling != Sampling::EXACT) b->exact = false;
     if (keepAlive && (keepAlive_.empty() || keepAlive_.back() != keepAlive)) keepAlive_.push_back(keepAlive);
-    uint8_t solid = glTexture == 0 ? 255 : 0;
+    uint8_t solid = glTexture == 0 ? 255 : lift;
     for (int i = 0; i < 4; ++i) {
         QuadVertex v;
         v.x = xs[i];

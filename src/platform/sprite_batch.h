@@ -17,7 +17,7 @@ struct QuadVertex {
     float x, y;
     float u, v;
     uint8_t color[4];  // premultiplied tint
-    uint8_t solid[4];  // [0] = 255 for untextured shapes
+    uint8_t solid[4];  // [0]: how far the texel is lifted to white, 255 for untextured shapes
 };
 
 struct ClipRect {
@@ -46,7 +46,7 @@ public:
     // nearest texel: both cost a software renderer much.
     void addQuad(const float xs[4], const float ys[4], const float us[4], const float vs[4], const TextureCell* cell,
                  Sampling sampling, const uint8_t color[4], Blend blend, const ClipRect& clip,
-                 const std::shared_ptr<Texture>& keepAlive);
+                 const std::shared_ptr<Texture>& keepAlive, uint8_t lift = 0);
 
     // Sends everything collected into the bound framebuffer, where the
     // picture of unitsW x unitsH units fills the viewport.

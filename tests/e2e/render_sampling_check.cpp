@@ -1,7 +1,9 @@
 // Checks through the real renderer that its shortcuts never change the
 // picture: a picture drawn one texel on each pixel (where the renderer takes
 // the nearest texel), an opaque picture drawn without blending, a full turn
-// of rotation, and a picture half a pixel off (which must still be filtered).
+// of rotation, a picture half a pixel off (which must still be filtered), and
+// a darkening picture lifted under a black pen standing for itself and a
+// black veil over it (the main menu's fade in one pass).
 //
 //   render_sampling_check     prints "sampling check passed" or the first
 //                             difference, exit status 0 or 1
@@ -109,6 +111,35 @@ int main() {
             const uint8_t* px = half.at(40 + x, 50 + y);
             expectNear("half a pixel off (red)", px[0], (240 + 20) / 2, 3, x, y);
             expectNear("half a pixel off (blue)", px[2], (30 + 200) / 2, 3, x, y);
+        }
+    }
+
+    // The translucent stripes as a darkening picture (black, their alpha) at
+    // alpha a, then black at a: the ground keeps (1 - a)(1 - a alpha). The
+    // same in one pass: lifted by 1 / (2 - a) under black at 2a - a².
+    for (float a : {0.2f, 0.6f, 1.0f}) {
+        std::vector<uint8_t> veilPixels = translucentPixels;
+        for (size_t i = 0; i < veilPixels.size(); i += 4) veilPixels[i] = veilPixels[i + 1] = veilPixels[i + 2] = 0;
+        const platform::ImageRef veil = pictureOf(veilPixels);
+        platform::cls();
+        platform::resetDrawState();
+        platform::setColor(200, 0, 0);
+        platform::drawRect(0.0f, 0.0f, 200.0f, 200.0f);
+        platform::resetDrawState();
+        platform::setColor(0, 0, 0);
+        platform::setAlpha(2.0f * a - a * a);
+        platform::setLift(1.0f / (2.0f - a));
+        platform::drawImage(veil, 40.0f, 50.0f);
+        platform::resetDrawState();
+        const Picture p{platform::captureImage(0, 0, 200, 200)};
+        if (!p.shot) return std::printf("no picture read back\n"), 1;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                const double alpha = veilPixels[(y * kSize + x) * 4 + 3] / 255.0;
+                const int want = static_cast<int>(std::lround(200.0 * (1.0 - a) * (1.0 - a * alpha)));
+                expectNear("lifted veil (red)", p.at(40 + x, 50 + y)[0], want, 2, x, y);
+                expectNear("lifted veil (green)", p.at(40 + x, 50 + y)[1], 0, 0, x, y);
+            }
         }
     }
 
