@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <array>
 #include <cmath>
 #include <condition_variable>
@@ -96,11 +97,16 @@ public:
             job.ok = decodeSoundBytes(*job.bytes, job.pcm);
             lock.lock();
             job.state = PendingDecode::State::DONE;
+            ++doneCount_;
             wake_.notify_all();
             return;
         }
         wake_.wait(lock, [&job] { return job.state == PendingDecode::State::DONE; });
     }
+
+    // How many jobs have been done so far: a frame that sees the same count
+    // as the last one has nothing to settle and takes no lock.
+    unsigned long long doneCount() const { return doneCount_.load(); }
 
     bool done(const PendingDecode& job) {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -124,6 +130,7 @@ private:
             std::lock_guard<std::mutex> lock(mutex_);
             job->ok = ok;
             job->state = PendingDecode::State::DONE;
+            ++doneCount_;
             wake_.notify_all();
         }
     }
@@ -132,6 +139,7 @@ private:
     std::condition_variable wake_;
     std::deque<std::shared_ptr<PendingDecode>> queue_;
     bool started_ = false;
+    std::atomic<unsigned long long> doneCount_{0};
 };
 
 SoundDecoder& decoder() {
@@ -191,6 +199,7 @@ struct AudioState {
     std::vector<ChannelRef> channels;         // not yet retired
     std::unordered_set<Sound*> deviceSounds;  // sounds holding a device buffer
     std::unordered_set<Sound*> pendingSounds;  // effects waiting for their decode
+    unsigned long long decodesSettled = 0;     // the decoder's done count last settled
     int (*clock)() = nullptr;
 
     bool available() const { return context != nullptr; }
@@ -624,11 +633,16 @@ void stopChannel(const ChannelRef& ch) {
 
 void updateAudio() {
     AudioState& a = audio();
-    // Effects the second core has decoded go to the device.
-    std::vector<Sound*> ready;
-    for (Sound* s : a.pendingSounds)
-        if (decoder().done(*s->pending)) ready.push_back(s);
-    for (Sound* s : ready) settlePending(*s);
+    // Effects the second core has decoded go to the device (looked for only
+    // when a decode has finished since the last look).
+    const unsigned long long doneNow = decoder().doneCount();
+    if (doneNow != a.decodesSettled) {
+        a.decodesSettled = doneNow;
+        std::vector<Sound*> ready;
+        for (Sound* s : a.pendingSounds)
+            if (decoder().done(*s->pending)) ready.push_back(s);
+        for (Sound* s : ready) settlePending(*s);
+    }
     for (size_t i = 0; i < a.channels.size(); ++i) {
         Channel& c = *a.channels[i];
         refresh(c);

@@ -67,18 +67,27 @@ std::shared_ptr<const std::string> fileBytes(const std::string& path) {
 
 Image::~Image() { detail::forgetImage(this); }
 
+std::shared_ptr<Image> Image::wholeCell(int pixW, int pixH, int unitW, int unitH, int flags) {
+    auto img = std::make_shared<Image>();
+    img->pixW_ = pixW;
+    img->pixH_ = pixH;
+    img->cellW_ = unitW;
+    img->cellH_ = unitH;
+    img->frames_ = 1;
+    img->first_ = 0;
+    img->columns_ = 1;
+    img->flags_ = flags;
+    img->pixelScale = static_cast<float>(pixW) / static_cast<float>(unitW);
+    return img;
+}
+
 std::shared_ptr<Image> Image::fromEncoded(std::shared_ptr<const std::string> bytes, int flags,
                                           const std::string& name) {
     if (!bytes) return nullptr;
     int w = 0, h = 0;
     const auto* data = reinterpret_cast<const uint8_t*>(bytes->data());
     if (!pictureDimensions(data, bytes->size(), w, h) || !pictureWhole(data, bytes->size())) return nullptr;
-    auto img = std::make_shared<Image>();
-    img->pixW_ = w;
-    img->pixH_ = h;
-    img->cellW_ = w;
-    img->cellH_ = h;
-    img->flags_ = flags;
+    auto img = wholeCell(w, h, w, h, flags);
     img->encoded_ = std::move(bytes);
     img->name_ = name;
     return img;
@@ -120,16 +129,7 @@ std::shared_ptr<Image> Image::fromPixels(int pixW, int pixH, std::vector<uint8_t
                                          int flags) {
     if (pixW <= 0 || pixH <= 0 || unitW <= 0 || unitH <= 0) return nullptr;
     if (rgba.size() != static_cast<size_t>(pixW) * static_cast<size_t>(pixH) * 4) return nullptr;
-    auto img = std::make_shared<Image>();
-    img->pixW_ = pixW;
-    img->pixH_ = pixH;
-    img->cellW_ = unitW;
-    img->cellH_ = unitH;
-    img->frames_ = 1;
-    img->first_ = 0;
-    img->columns_ = 1;
-    img->flags_ = flags;
-    img->pixelScale = static_cast<float>(pixW) / static_cast<float>(unitW);
+    auto img = wholeCell(pixW, pixH, unitW, unitH, flags);
     img->rgba_ = std::move(rgba);
     return img;
 }

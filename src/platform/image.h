@@ -98,6 +98,10 @@ public:
     float pixelScale = 1.0f;
 
 private:
+    // A picture of one whole cell, pixW x pixH pixels measuring unitW x unitH
+    // units, without pixels yet: what every maker starts from.
+    static std::shared_ptr<Image> wholeCell(int pixW, int pixH, int unitW, int unitH, int flags);
+
     int pixW_ = 0, pixH_ = 0;    // the whole decoded picture in pixels
     int cellW_ = 0, cellH_ = 0;  // one cell in picture units
     int frames_ = 1;
